@@ -117,7 +117,7 @@ std::optional<ComponentsOrigin> OriginFromTags(const std::vector<std::pair<std::
     o.pressureKPa = *kPa;
     bool known = false;
     for (thermo::ModelKind kind :
-         {thermo::ModelKind::Ideal, thermo::ModelKind::Nrtl, thermo::ModelKind::Unifac})
+         {thermo::ModelKind::Ideal, thermo::ModelKind::Nrtl, thermo::ModelKind::Unifac, thermo::ModelKind::Dortmund})
         if (thermo::ModelKey(kind) == *m) {
             o.model = kind;
             known = true;

@@ -32,10 +32,10 @@ std::optional<std::string> SetVlePoints(VleOptions& options, const std::string& 
 struct VleRun {
     EquilibriumTable table;
     std::string nameA, nameB;
-    std::string json;                // ", \"vle\": {...}" to close the outcome object with
-    std::string text;                // --txy for a person
-    std::string notices;             // one line each
-    std::string warning;             // the automatic model's fallbacks ("" when none), for stderr without --json
+    std::string json;    // ", \"vle\": {...}" to close the outcome object with
+    std::string text;    // --txy for a person
+    std::string notices; // one line each
+    std::string warning; // the automatic model's fallbacks ("" when none), for stderr without --json
     energy::ComponentsOrigin origin; // the pair, pressure and model the table came from
 };
 

@@ -174,7 +174,8 @@ const std::vector<OptionSpec>& Options() {
         {"--model", true, [](CliRequest& r, const std::string& v) { return SetVleModel(r.vle, v); },
          "auto|ideal|nrtl|unifac|dortmund",
          "activity model of the liquid (default auto: NRTL where the library has its parameters, else "
-         "modified UNIFAC (Dortmund), else original UNIFAC, else ideal, saying on stderr what it passed over)",
+         "modified UNIFAC (Dortmund), else original UNIFAC, else ideal, saying on stderr what it passed "
+         "over)",
          "modelo de actividad del líquido (por omisión auto: NRTL donde la biblioteca tiene sus parámetros, "
          "si no UNIFAC modificado (Dortmund), si no UNIFAC original, si no ideal, diciendo en stderr qué "
          "modelos dejó)"},

@@ -49,7 +49,8 @@ BENCHMARK_CAPTURE(Table41, UnifacTolueneAniline, "toluene", "aniline", ModelChoi
 BENCHMARK_CAPTURE(Table41, DortmundEthanolWater, "ethanol", "water", ModelChoice::Dortmund, 101)
     ->Unit(benchmark::kMicrosecond);
 // Vapour dimerisation on top of either UNIFAC: water and acetic acid.
-BENCHMARK_CAPTURE(Table41, DortmundAssociatingWaterAceticAcid, "water", "acetic acid", ModelChoice::Dortmund, 101)
+BENCHMARK_CAPTURE(Table41, DortmundAssociatingWaterAceticAcid, "water", "acetic acid", ModelChoice::Dortmund,
+                  101)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Table41, UnifacAssociatingWaterAceticAcid, "water", "acetic acid", ModelChoice::Unifac, 101)
     ->Unit(benchmark::kMicrosecond);

@@ -55,7 +55,8 @@ QString DataCredits() {
             "2016-2020 Caleb Bell, licencia MIT."),
         QString::fromUtf8(
             "Component data: ChemSep v8.3 pure-component data and DECHEMA NRTL parameters, © Harry "
-            "Kooijman and Ross Taylor, Artistic License 2.0; original UNIFAC parameters of DDBST and modified "
+            "Kooijman and Ross Taylor, Artistic License 2.0; original UNIFAC parameters of DDBST and "
+            "modified "
             "UNIFAC (Dortmund) parameters, as tabulated in the \"thermo\" library, © 2016-2020 Caleb Bell, "
             "MIT License."));
 }

@@ -401,7 +401,8 @@ LiquidSplit LiquidLiquid(const ActivityModel& model, double T, const LiquidSplit
     if (guess && guess->ok) {
         const LiquidSplit quick = NewtonLiquidLiquid(model, T, *guess);
         // The same split when both liquids stay on their sides of the spinodal.
-        if (quick.ok && LiquidStability(model, T, quick.x1Lean) > 0 && LiquidStability(model, T, quick.x1Rich) > 0)
+        if (quick.ok && LiquidStability(model, T, quick.x1Lean) > 0 &&
+            LiquidStability(model, T, quick.x1Rich) > 0)
             return quick;
     }
     // The spinodal: where the stability changes sign, on a grid even in logit(x) that reaches the

@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "analysistexts.h"
 #include "appstate.h"
+#include "energypanel.h"
 #include "numtext.h"
+#include "ponchontexts.h"
 #include "rnchart.h"
 
 namespace zorvek {
@@ -52,7 +55,9 @@ FormAnalysis::FormAnalysis(QWidget* parent) : QWidget(parent, Qt::Window) {
             palette.setColor(QPalette::Base, QColor(255, 255, 225));
             field->setPalette(palette);
         }
-        field->setMinimumWidth(280);
+        // Wide enough for the longest text (a pinch point, a kind of pinch); no wider, so that the window
+        // fits beside the main window on a common screen.
+        field->setMinimumWidth(210);
         fields->addWidget(label, row, 0);
         fields->addWidget(field, row, 1);
         ++row;
@@ -85,16 +90,24 @@ FormAnalysis::FormAnalysis(QWidget* parent) : QWidget(parent, Qt::Window) {
     left->addWidget(LblREASON, 1);
 
     ChartRN = new RNChart(this);
-    ChartRN->setMinimumSize(440, 340);
+    ChartRN->setMinimumSize(430, 320);
     auto* hint = new QLabel(this);
     hint->setObjectName("LblHINT");
     auto* right = new QVBoxLayout;
     right->addWidget(ChartRN, 1);
     right->addWidget(hint);
+    // The energy balance shares the right side with the chart, each on its page.
+    auto* chartPage = new QWidget(this);
+    chartPage->setLayout(right);
+    PanelEnergy = new EnergyPanel(this);
+    TabsRight = new QTabWidget(this);
+    TabsRight->setObjectName("TabsRight");
+    TabsRight->addTab(chartPage, QString());
+    TabsRight->addTab(PanelEnergy, QString());
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 0);
-    layout->addLayout(right, 1);
+    layout->addWidget(TabsRight, 1);
     resize(1120, 580);
 
     connect(ChartRN, &RNChart::RefluxClicked, this, &FormAnalysis::RefluxChosen);
@@ -116,6 +129,9 @@ void FormAnalysis::AjustaIDIOMA() {
     }
     TextEMV->setPlaceholderText(AnalysisTextOf(AnalysisText::MurphreePlaceholder));
     ChartRN->Retranslate();
+    PanelEnergy->AjustaIDIOMA();
+    TabsRight->setTabText(0, EnergyTextOf(EnergyText::RnCurveTab));
+    TabsRight->setTabText(1, EnergyTextOf(EnergyText::EnergyGroupTitle));
 }
 
 std::optional<double> FormAnalysis::MurphreeEfficiency() const {

@@ -23,4 +23,10 @@ QColor ColourOf(OverlayColour which);
 void DrawAnalysisOverlays(DiagramCanvas& canvas, const DesignOutcome& outcome, const ColumnAnalysis& analysis,
                           const OverlayChoice& choice, const DiagramOptions& options);
 
+// The operating lines of the enthalpy method (Ponchon-Savarit), curved where the molar flows vary: both
+// sections as polylines over the finished diagram, in the options' view window.
+void DrawCurvedOperatingLines(DiagramCanvas& canvas, const std::vector<StairPoint>& enriching,
+                              const std::vector<StairPoint>& stripping, const DiagramOptions& options);
+QColor CurvedOperatingLineColour();
+
 } // namespace zorvek

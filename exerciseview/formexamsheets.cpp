@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "appstate.h"
+#include "dialogfolders.h"
 #include "exam.h"
 #include "examsheets.h"
 #include "exercisetexts.h"
@@ -90,7 +91,10 @@ FormExamSheets::FormExamSheets(QWidget* parent) : QDialog(parent) {
     connect(BtnWrite, &QPushButton::clicked, this, &FormExamSheets::Write);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     AjustaIDIOMA();
-    const QString folder = appState().PATH_FILE.isEmpty() ? QDir::homePath() : appState().PATH_FILE;
+    // The user's folder: where exports or cases went last, else the documents folder.
+    const QString folder = DialogStartFolderFor(
+        {RememberedFolder(kLastExportFolderKey), RememberedFolder(kLastCaseFolderKey), appState().PATH_FILE},
+        QString(), DocumentsFolder());
     TextSheets->setText(QDir(folder).filePath(ExerciseWindowText(WindowText::SheetsFileName)));
     TextSolutions->setText(QDir(folder).filePath(ExerciseWindowText(WindowText::SolutionsFileName)));
 }

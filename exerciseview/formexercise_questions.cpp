@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "appstate.h"
+#include "dialogfolders.h"
 #include "exercisetexts.h"
 #include "exercisewindowtexts.h"
 #include "files.h"
@@ -120,13 +121,17 @@ void FormExercise::SaveRecord() {
     request.save = true;
     request.title = ExerciseWindowText(WindowText::SaveRecordTitle);
     request.filter = ExerciseWindowText(WindowText::CsvFilter);
-    request.folder = appState().PATH_FILE;
+    // Where exports and cases went last, as the other file dialogs start.
+    request.folder = DialogStartFolder(
+        {RememberedFolder(kLastExportFolderKey), RememberedFolder(kLastCaseFolderKey), appState().PATH_FILE});
     request.fileName = student + ".csv";
-    const QString path = seams().fileDialog(this, request);
+    const QString path = ChooseSaveFile(this, request, "csv");
     if (path.isEmpty()) return;
-    if (WriteRecord(path))
+    if (WriteRecord(path)) {
+        RememberFolderOf(kLastExportFolderKey, path);
         seams().messageBox(this, {MsgIcon::Information, MsgButtons::Ok, windowTitle(),
                                   ExerciseWindowText(WindowText::RecordSaved).arg(path)});
+    }
 }
 
 void FormExercise::OpenExamSheets() {

@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 
 #include "appstate.h"
 #include "casehistory.h"
+#include "energypanel.h"
 #include "formanalysis.h"
 #include "formmain.h"
 #include "numtext.h"
@@ -48,6 +48,7 @@ void FormMain::CreateAnalysisMenus() {
     connect(mnu_Analisis_VENTANA, &QAction::triggered, this, &FormMain::mnu_Analisis_VENTANA_Click);
     for (QAction* overlay : {mnu_Ver_PINCH, mnu_Ver_TOTAL, mnu_Ver_MURPHREE})
         connect(overlay, &QAction::toggled, this, [this] { Calcular(); });
+    CreateEnergyControls();
 }
 
 void FormMain::mnu_Analisis_VENTANA_Click() {
@@ -55,10 +56,13 @@ void FormMain::mnu_Analisis_VENTANA_Click() {
         frmAnalisis = new FormAnalysis(this);
         connect(frmAnalisis, &FormAnalysis::RefluxChosen, this, &FormMain::TakeReflux);
         connect(frmAnalisis, &FormAnalysis::MurphreeChanged, this, [this] { Calcular(); });
-        // Beside the main window when the screen has room for it there.
-        const QRect screen = this->screen()->availableGeometry();
-        const QRect room(frameGeometry().topRight() + QPoint(8, 0), frmAnalisis->frameGeometry().size());
-        if (screen.contains(room)) frmAnalisis->move(room.topLeft());
+        frmAnalisis->PanelEnergy->Write(EnergyEntries);
+        connect(frmAnalisis->PanelEnergy, &EnergyPanel::EntriesChanged, this, [this] {
+            EnergyEntries = frmAnalisis->PanelEnergy->Read();
+            Modified = Modified || TableOrigin.has_value(); // they go into the case file
+            Calcular();
+        });
+        PlaceAnalysisWindow();
     }
     frmAnalisis->show();
     frmAnalisis->raise();
@@ -82,6 +86,7 @@ void FormMain::UpdateAnalysis() {
         LastAnalysis = ColumnAnalysis{};
         LblERROR->setToolTip(QString());
         if (windowShown) frmAnalisis->ClearAnalysis();
+        UpdateEnergy();
         return;
     }
     const DesignOutcome& o = LastOutcome;
@@ -110,6 +115,7 @@ void FormMain::UpdateAnalysis() {
                                        QString::fromStdString(LastAnalysis.reasonENG))
                                   : QString());
     if (windowShown) frmAnalisis->ShowAnalysis(o, LastAnalysis);
+    UpdateEnergy();
 }
 
 void FormMain::DrawAnalysisOverlays(DiagramCanvas& canvas) {
@@ -121,6 +127,7 @@ void FormMain::DrawAnalysisOverlays(DiagramCanvas& canvas, const DiagramOptions&
     const OverlayChoice overlays{mnu_Ver_PINCH->isChecked(), mnu_Ver_TOTAL->isChecked(),
                                  mnu_Ver_MURPHREE->isChecked()};
     if (overlays.Any()) zorvek::DrawAnalysisOverlays(canvas, LastOutcome, LastAnalysis, overlays, options);
+    DrawEnergyOverlay(canvas, options);
 }
 
 } // namespace zorvek

@@ -21,6 +21,7 @@ DiagramOptions FormMain::DrawingOptions(bool onPicture1) {
     options.BlackAndWhite = appState().BlackAndWhite;
     if (onPicture1) options.placeMarker = [this](int k, double X, double Y) { PlaceMarker(k, X, Y); };
     if (onPicture1) options.view = Picture1->View(); // the report image and the page show it whole
+    if (onPicture1 && TableMode) options.twoLiquids = FindFlatStretch(TablaELV);
     return options;
 }
 
@@ -87,6 +88,7 @@ void FormMain::Calcular(Canvas pic, bool impri) {
     // While the error line shows, results of an earlier case must not pass for this case's.
     DimResultFields(!o.error.empty());
     UpdateAnalysis();
+    UpdateBatch();
 
     if (pic == Canvas::Picture4) {
         if (Picture4.size() != QSize(700, 700)) Picture4 = QImage(700, 700, QImage::Format_RGB32);

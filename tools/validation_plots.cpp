@@ -140,8 +140,14 @@ int main(int argc, char** argv) {
         for (const MeasuredAzeotrope& az : c.measuredAzeotropes) std::printf("%.3f, %.2f ", az.x, az.T);
         if (c.measuredAzeotropes.empty()) std::printf("none ");
         std::printf("| ");
-        for (const Azeotrope& az : c.result.azeotropes)
-            std::printf("%.3f, %.2f ", c.result.a == c.first ? az.x : 1 - az.x, az.T);
+        for (const Azeotrope& az : c.result.azeotropes) {
+            const bool same = c.result.a == c.first;
+            std::printf("%.3f, %.2f ", same ? az.x : 1 - az.x, az.T);
+            // The two liquids the vapour boils from, in the set's own component.
+            if (az.heterogeneous)
+                std::printf("(heterogeneous: liquids %.3f and %.3f) ", same ? az.liquid1 : 1 - az.liquid2,
+                            same ? az.liquid2 : 1 - az.liquid1);
+        }
         if (c.result.azeotropes.empty()) std::printf("none ");
         std::printf("|\n");
     }

@@ -1,5 +1,6 @@
 #include "cli_column.h"
 
+#include "cli_columncase.h"
 #include "cli_input.h"
 #include "cli_json.h"
 #include "column.h"
@@ -46,7 +47,9 @@ const char* ReboilerWord(ReboilerKind k) {
     return "";
 }
 
-std::string JsonColumn(const ColumnOutcome& o, const std::string& lang) {
+} // namespace
+
+std::string ColumnJsonText(const ColumnOutcome& o, const std::string& lang) {
     std::string out;
     auto put = [&out](const auto&... parts) { (out.append(parts), ...); };
     put("{\"ok\": ", o.ok ? "true" : "false",
@@ -102,6 +105,8 @@ std::string JsonColumn(const ColumnOutcome& o, const std::string& lang) {
     put(", \"error\": ", JsonString(o.ok ? "" : o.error.In(lang)), "}\n");
     return out;
 }
+
+namespace {
 
 // The diagram of the column as --png and --svg write it; the error text of the first that fails.
 std::optional<std::string> WriteColumnPictures(const ColumnCliRequest& request, const ColumnOutcome& outcome,
@@ -166,12 +171,18 @@ int RunColumnCli(const ColumnCliRequest& request, std::ostream& out, std::ostrea
     column.spec.model = resolved.model;
     column.spec.DecimalSymbol = request.decimal;
     const ColumnOutcome outcome = SolveColumn(column.spec);
+    if (!request.savePath.empty())
+        if (auto e = SaveColumnAsCase(request.savePath, column, resolved, equilibrium, outcome, request.lang,
+                                      request.decimal)) {
+            err << *e << "\n";
+            return 2;
+        }
     if (auto e = WriteColumnPictures(request, outcome, resolved.nameA)) {
         err << *e << "\n";
         return 2;
     }
     if (request.json) {
-        out << JsonColumn(outcome, request.lang);
+        out << ColumnJsonText(outcome, request.lang);
     } else {
         out << resolved.vle.notices << ColumnReportText(outcome, request.lang, request.decimal);
     }

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "column.h"
 #include "zorvek_cli_pictures.h"
 
 namespace zorvek {
@@ -16,8 +17,12 @@ struct ColumnCliRequest {
     std::string lang = "ENG";
     std::string decimal = ".";
     CasePictures pictures;
+    std::string savePath; // --save: the case the window would save for this column
 };
 
 int RunColumnCli(const ColumnCliRequest& request, std::ostream& out, std::ostream& err);
+
+// The solved (or refused) column as the one JSON object --column prints.
+std::string ColumnJsonText(const ColumnOutcome& outcome, const std::string& uiLanguage);
 
 } // namespace zorvek

@@ -17,12 +17,14 @@
 #include "cli_analysis.h"
 #include "cli_batch.h"
 #include "cli_column.h"
+#include "cli_columncase.h"
 #include "cli_energy.h"
 #include "cli_equilibrium.h"
 #include "cli_exam.h"
 #include "cli_help.h"
 #include "cli_json.h"
 #include "cli_vle.h"
+#include "columntext.h"
 #include "design.h"
 #include "equilibrium.h"
 #include "messages.h"
@@ -112,10 +114,10 @@ const std::vector<OptionSpec>& Options() {
          "resolver con el modelo de tabla con el primer bloque \"[[\" ... \"]]\" de un archivo de tabla "
          "(*.vle) o de caso (*.mct)"},
         {"--case", true, [](CliRequest& r, const std::string& v) { return SetText(r.casePath, v); }, "FILE",
-         "solve a saved case as opening it in the window would; field options beside it override single "
-         "fields",
-         "resolver un caso guardado como lo abriría la ventana; las opciones de campo dadas con él "
-         "sustituyen campos sueltos"},
+         "solve a saved case as opening it in the window would (a general column's case as --column prints "
+         "it); field options beside it override single fields",
+         "resolver un caso guardado como lo abriría la ventana (el caso de una columna general como lo "
+         "escribe --column); las opciones de campo dadas con él sustituyen campos sueltos"},
         {"--save", true, [](CliRequest& r, const std::string& v) { return SetText(r.savePath, v); }, "FILE",
          "write the case given as a *.mct file before solving it",
          "guardar el caso dado como archivo *.mct antes de resolverlo"},
@@ -258,13 +260,16 @@ const std::vector<OptionSpec>& Options() {
          "las etapas) junto al recuento de McCabe-Thiele"},
         {"--column", true, [](CliRequest& r, const std::string& v) { return SetText(r.columnPath, v); },
          "FILE.json",
-         "solve a general column described in a JSON file (\"-\" standard input) instead of a case: any feeds "
+         "solve a general column described in a JSON file (\"-\" standard input) instead of a case: any "
+         "feeds "
          "and side draws, a total, partial or no condenser, a partial, total or no reboiler or open steam, "
-         "design or rating; only --json, --lang, --decimal, --png, --size and --svg go with it",
-         "resolver una columna general descrita en un archivo JSON (\"-\" la entrada estándar) en lugar de un "
+         "design or rating; only --json, --lang, --decimal, --png, --size, --svg and --save (the case the "
+         "window would save for it) go with it",
+         "resolver una columna general descrita en un archivo JSON (\"-\" la entrada estándar) en lugar de "
+         "un "
          "caso: alimentaciones y extracciones cualesquiera, condensador total, parcial o ninguno, calderín "
          "parcial, total, vapor directo o ninguno, diseño o simulación; solo admite junto a ella --json, "
-         "--lang, --decimal, --png, --size y --svg"},
+         "--lang, --decimal, --png, --size, --svg y --save (el caso que guardaría la ventana para ella)"},
         {"--exam", true, [](CliRequest& r, const std::string& v) { return SetExamCount(r.exam, v); }, "K",
          "compose an exam of K different generated exercises (1 to 200) and print each one's code, statement "
          "and answers; with --pdf the exam sheets, with --solutions the worked solutions",
@@ -336,10 +341,11 @@ struct CliResult {
     int exitCode = kExitUsage;
     DesignOutcome outcome;
     std::string fileError;
-    std::string summary; // --summary of a solved case
-    VleRun vle;          // --system: the generated table and its report
-    CliEnergyRun energy; // --energy and its companions
-    std::string note;    // a line for standard error about an option that had no effect
+    std::string summary;                 // --summary of a solved case
+    VleRun vle;                          // --system: the generated table and its report
+    CliEnergyRun energy;                 // --energy and its companions
+    std::string note;                    // a line for standard error about an option that had no effect
+    std::optional<ColumnOutcome> column; // a case holding a general column, solved as one
 };
 
 // Reads the first table block of a table or case file, checks and completes it, and builds the dense
@@ -373,6 +379,8 @@ struct CaseState {
     EquilibriumTable storage = DefaultEquilibriumTable();
     bool tableModel = false;
     std::optional<energy::ComponentsOrigin> origin; // the table came from components
+    ColumnConfig column;                            // a general column's configuration (cli_columncase.h)
+    std::string columnNote;                         // why a damaged configuration line was passed over
 };
 
 bool Given(const CliRequest& request, std::string_view option) {
@@ -419,6 +427,7 @@ std::optional<std::string> LoadCase(const CliRequest& request, CaseState& state)
     std::vector<std::pair<std::string, std::string>> tags;
     for (const CaseExtraLine& line : read.extras) tags.emplace_back(line.tag, line.value);
     if (state.tableModel) state.origin = energy::OriginFromTags(tags);
+    state.column = ColumnOfCaseFile(read.extras, request.lang, state.columnNote);
     return std::nullopt;
 }
 
@@ -438,6 +447,7 @@ std::optional<std::string> SaveCase(const CliRequest& request, const CaseState& 
     std::vector<CaseExtraLine> extras;
     if (state.origin)
         for (const auto& [tag, value] : energy::OriginTags(*state.origin)) extras.push_back({tag, value});
+    for (CaseExtraLine& line : ColumnCaseLines(state.column, state.fields)) extras.push_back(std::move(line));
     return SaveCaseFile(request.savePath, texts, model, state.storage, request.lang, extras);
 }
 
@@ -500,6 +510,16 @@ CliResult SolveRequest(const CliRequest& request) {
         settings.TableMode = true;
         settings.dense = &dense;
     }
+    if (!state.column.IsSimple()) {
+        for (const char* option : {"--analysis", "--murphree", "--energy", "--feed-flow",
+                                   "--feed-temperature", "--reflux-temperature", "--ponchon", "--summary",
+                                   "--pdf", "--report", "--png", "--svg", "--size"})
+            if (Given(request, option)) {
+                result.fileError =
+                    std::string("zorvek-cli: ") + option + " does not apply to a general column";
+                return result;
+            }
+    }
     if (request.energy.Any()) {
         if (!state.origin) {
             result.fileError =
@@ -532,6 +552,12 @@ CliResult SolveRequest(const CliRequest& request) {
                        "cuyo equilibrio da la tabla",
                        "zorvek-cli: --alpha is not used: the case is solved in the table model, whose "
                        "equilibrium comes from the table");
+    if (!state.columnNote.empty()) result.note += (result.note.empty() ? "" : "\n") + state.columnNote;
+    if (!state.column.IsSimple()) { // solved as the window solves it, printed as --column prints it
+        result.column = SolveColumnCase(state.column, state.fields, settings);
+        result.exitCode = result.column->ok ? kExitSolved : kExitRejected;
+        return result;
+    }
     result.outcome = Calcular(state.fields, settings);
     result.exitCode = result.outcome.reached == Reached::Complete ? kExitSolved : kExitRejected;
     SolveCliEnergy(request.energy, result.outcome, request.decimal, result.energy);
@@ -663,15 +689,16 @@ int main(int argc, char** argv) {
     if (!request.columnPath.empty()) {
         for (const std::string& option : request.given)
             if (option != "--column" && option != "--json" && option != "--lang" && option != "--decimal" &&
-                option != "--png" && option != "--svg" && option != "--size") {
+                option != "--png" && option != "--svg" && option != "--size" && option != "--save") {
                 std::cerr
-                    << "zorvek-cli: --column takes only --json, --lang, --decimal, --png, --svg and --size ("
+                    << "zorvek-cli: --column takes only --json, --lang, --decimal, --png, --svg, --size "
+                       "and --save ("
                     << option << ")\n";
                 return kExitUsage;
             }
-        return RunColumnCli(
-            {request.columnPath, request.json, request.lang, request.decimal, request.pictures}, std::cout,
-            std::cerr);
+        return RunColumnCli({request.columnPath, request.json, request.lang, request.decimal,
+                             request.pictures, request.savePath},
+                            std::cout, std::cerr);
     }
     if (request.exam.Requested()) { // the teaching mode's exercises, in cli_exam.cpp
         for (const std::string& o : request.given)
@@ -705,6 +732,11 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     if (!result.note.empty()) std::cerr << result.note << "\n";
+    if (result.column) {
+        std::cout << (request.json ? ColumnJsonText(*result.column, request.lang)
+                                   : ColumnReportText(*result.column, request.lang, request.decimal));
+        return result.exitCode;
+    }
     if (!request.json) std::cout << result.vle.notices;
     if (!request.json && !result.vle.warning.empty()) std::cerr << result.vle.warning << "\n";
     if (request.summary && result.exitCode == kExitSolved)

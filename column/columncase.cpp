@@ -5,6 +5,7 @@
 
 #include "columnjson.h"
 #include "json.h"
+#include "numtext.h"
 
 namespace zorvek {
 
@@ -131,6 +132,51 @@ std::optional<std::string> ReadColumnConfigJson(std::string_view text, ColumnCon
     }
     config = std::move(c);
     return std::nullopt;
+}
+
+std::string ColumnConfigCaseValue(const ColumnConfig& config, double zF, double q) {
+    std::string value = ColumnConfigJson(config, zF, q);
+    for (char& c : value) {
+        if (c == '[') c = '(';
+        if (c == ']') c = ')';
+    }
+    return value;
+}
+
+std::optional<std::string> ReadColumnConfigCaseValue(std::string_view value, ColumnConfig& config) {
+    std::string text(value);
+    for (char& c : text) {
+        if (c == '(') c = '[';
+        if (c == ')') c = ']';
+    }
+    return ReadColumnConfigJson(text, config);
+}
+
+ColumnText DamagedColumnLineText(const std::string& error) {
+    return {"No se puede leer la configuración de la columna guardada con el caso (" + error +
+                "). El caso se abre con sus campos como columna simple.",
+            "The column configuration saved with the case cannot be read (" + error +
+                "). The case opens with its fields as the simple column."};
+}
+
+ColumnSpec ColumnSpecOfCase(const ColumnConfig& config, const CaseTexts& fields,
+                            const CalcSettings& settings) {
+    EquilibriumModel model;
+    model.TableMode = settings.TableMode;
+    model.dense = settings.dense;
+    if (!settings.TableMode) model.alpha = ParseNumber(fields.alpha);
+    return ColumnSpecFor(config, model,
+                         ColumnCaseFieldsFrom(fields.zF, fields.q, fields.xD, fields.xB, fields.R),
+                         settings.DecimalSymbol);
+}
+
+ColumnCaseFields ColumnCaseFieldsFrom(const std::string& zF, const std::string& q, const std::string& xD,
+                                      const std::string& xB, const std::string& R) {
+    return {.zF = ParseNumber(zF),
+            .q = ParseNumber(q),
+            .xD = ParseNumber(xD),
+            .xB = ParseNumber(xB),
+            .R = ParseNumber(R)};
 }
 
 } // namespace zorvek

@@ -51,4 +51,23 @@ std::string ColumnConfigJson(const ColumnConfig& config, double zF, double q);
 // expected a number, found a string") and config is left as it was.
 std::optional<std::string> ReadColumnConfigJson(std::string_view text, ColumnConfig& config);
 
+// The line as a case file carries it: a case value cannot hold "[" and "]" (they make the table block),
+// so the JSON's brackets are written as "(" and ")", which the JSON itself never uses outside strings
+// (and the configuration's strings are fixed words). The reader turns them back.
+std::string ColumnConfigCaseValue(const ColumnConfig& config, double zF, double q);
+std::optional<std::string> ReadColumnConfigCaseValue(std::string_view value, ColumnConfig& config);
+
+// Said when a case's configuration line cannot be read: the case opens with its fields as the simple
+// column. error is ReadColumnConfigCaseValue's.
+ColumnText DamagedColumnLineText(const std::string& error);
+
+// The main fields' texts as numbers, read as the main window reads them (ParseNumber).
+ColumnCaseFields ColumnCaseFieldsFrom(const std::string& zF, const std::string& q, const std::string& xD,
+                                      const std::string& xB, const std::string& R);
+
+// The column of a saved case: its field texts (alpha read as the window reads it unless the table model
+// is in use), its model settings and its configuration. The numbers' texts follow the settings.
+ColumnSpec ColumnSpecOfCase(const ColumnConfig& config, const CaseTexts& fields,
+                            const CalcSettings& settings);
+
 } // namespace zorvek

@@ -50,7 +50,7 @@ std::optional<std::string> SaveColumnAsCase(const std::string& path, const Colum
                                             const EquilibriumSpec& equilibrium, const ColumnOutcome& outcome,
                                             const std::string& uiLanguage, const std::string& decimalSymbol) {
     const ColumnSpec& s = request.spec;
-    if (s.RoverRmin || s.boilup || s.murphree != 1 || !s.R)
+    if (s.RoverRmin || s.boilup || s.murphree != 1)
         return std::string(
             "zorvek-cli: --save: a case holds the reflux ratio R and the overall efficiency; a "
             "column given by RoverRmin, boilup or murphree cannot be saved as a case");
@@ -75,7 +75,7 @@ std::optional<std::string> SaveColumnAsCase(const std::string& path, const Colum
     if (equilibrium.kind == EquilibriumSpec::Kind::Alpha) fields.alpha = number(equilibrium.alpha);
     fields.zF = number(s.feeds[0].z);
     fields.q = number(s.feeds[0].q);
-    fields.R = number(*s.R);
+    if (s.R) fields.R = number(*s.R); // a column without it leaves the field as it starts
     const auto product = [&](const std::optional<double>& given, double solved) {
         if (given) return number(*given);
         return outcome.ok ? number(solved) : std::string();

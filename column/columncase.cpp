@@ -74,7 +74,10 @@ ColumnSpec ColumnSpecFor(const ColumnConfig& c, const EquilibriumModel& model, c
     s.feeds.push_back({.F = c.feed1F, .z = f.zF, .q = f.q, .stage = c.feed1Stage});
     s.feeds.insert(s.feeds.end(), c.moreFeeds.begin(), c.moreFeeds.end());
     s.draws = c.draws;
-    s.R = f.R;
+    // Without a condenser there is no reflux; without a reboiler, xD and xB already fix the column:
+    // the R field would over-specify either.
+    const bool bothEnds = c.condenser != CondenserKind::None && c.reboiler != ReboilerKind::None;
+    if (bothEnds || (c.mode == ColumnMode::Rating && c.condenser != CondenserKind::None)) s.R = f.R;
     if (c.mode == ColumnMode::Rating) {
         s.stages = c.stages;
         s.D = c.D;

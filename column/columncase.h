@@ -35,7 +35,8 @@ struct ColumnCaseFields {
 };
 
 // The column of a case: the model, the main fields and the configuration. Rating takes stages and D
-// from the configuration and leaves xD and xB to the solution.
+// from the configuration and leaves xD and xB to the solution. R is left out where the column has no
+// reflux to set (no condenser) or where xD and xB fix it already (a design without a reboiler).
 ColumnSpec ColumnSpecFor(const ColumnConfig& config, const EquilibriumModel& model, const ColumnCaseFields& f,
                          const std::string& decimalSymbol);
 

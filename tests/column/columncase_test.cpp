@@ -157,3 +157,27 @@ TEST(ColumnCase, TheFieldsAreReadAsTheWindowReadsThem) {
     EXPECT_EQ(f.xB, 0.17);
     EXPECT_EQ(f.R, 3);
 }
+
+TEST(ColumnCase, AColumnWithOneEndTakesTheFieldsItCanUse) {
+    EquilibriumModel model;
+    model.alpha = 2.5;
+    ColumnConfig stripping;
+    stripping.condenser = CondenserKind::None;
+    ColumnConfig enriching; // its feed enters below the last stage as a saturated vapour
+    enriching.reboiler = ReboilerKind::None;
+    const struct {
+        ColumnConfig config;
+        ColumnCaseFields fields;
+    } cases[] = {
+        {stripping, {.zF = 0.5, .q = 1, .xD = 0.6, .xB = 0.05, .R = 3}},
+        {enriching, {.zF = 0.5, .q = 0, .xD = 0.9, .xB = 0.3, .R = 3}},
+    };
+    for (const auto& c : cases) {
+        const ColumnSpec s = ColumnSpecFor(c.config, model, c.fields, ".");
+        EXPECT_FALSE(s.R);
+        const ColumnOutcome o = SolveColumn(s);
+        ASSERT_TRUE(o.ok) << o.error.eng;
+        EXPECT_EQ(o.xD, c.fields.xD);
+        EXPECT_EQ(o.xB, c.fields.xB);
+    }
+}

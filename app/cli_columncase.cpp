@@ -39,6 +39,28 @@ ColumnOutcome SolveColumnCase(const ColumnConfig& config, const CaseTexts& field
     return SolveColumn(ColumnSpecOfCase(config, fields, settings));
 }
 
+ReportFields ColumnCaseReportFields(const ColumnConfig& config, const CaseTexts& fields,
+                                    const std::string& nameA, const std::string& nameB,
+                                    const CalcSettings& settings, int lastPointIndex) {
+    ReportFields f;
+    f.Text1 = fields.alpha;
+    f.Text2 = fields.q;
+    f.Text3 = fields.zF;
+    f.Text4 = fields.xD;
+    f.Text5 = fields.xB;
+    f.Text6 = fields.R;
+    f.Text15 = fields.E;
+    f.Text16 = nameA;
+    f.Text17 = nameB;
+    f.TableMode = settings.TableMode;
+    f.LastPointIndex = lastPointIndex;
+    f.UiLanguage = settings.UiLanguage;
+    f.DecimalSymbol = settings.DecimalSymbol;
+    const ColumnSpec spec = ColumnSpecOfCase(config, fields, settings);
+    f.column = ColumnReportData{spec, SolveColumn(spec)};
+    return f;
+}
+
 std::vector<CaseExtraLine> ColumnCaseLines(const ColumnConfig& config, const CaseTexts& fields) {
     if (config.IsSimple()) return {};
     return {{std::string(kColumnConfigTag),

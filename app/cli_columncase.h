@@ -10,6 +10,7 @@
 #include "cli_input.h"
 #include "columncase.h"
 #include "columnjson.h"
+#include "reportfields.h"
 
 namespace zorvek {
 
@@ -22,6 +23,12 @@ ColumnConfig ColumnOfCaseFile(const std::vector<CaseExtraLine>& extras, const st
 // The case's column solved from its field texts and model, exactly as the window solves it.
 ColumnOutcome SolveColumnCase(const ColumnConfig& config, const CaseTexts& fields,
                               const CalcSettings& settings);
+
+// The reports' view of such a case (the summary, the worked solution, the printed pages): its fields as
+// texts and the column posed and solved.
+ReportFields ColumnCaseReportFields(const ColumnConfig& config, const CaseTexts& fields,
+                                    const std::string& nameA, const std::string& nameB,
+                                    const CalcSettings& settings, int lastPointIndex);
 
 // The column line of a case that holds config: none for the simple column (the case is written as before).
 std::vector<CaseExtraLine> ColumnCaseLines(const ColumnConfig& config, const CaseTexts& fields);

@@ -511,9 +511,9 @@ CliResult SolveRequest(const CliRequest& request) {
         settings.dense = &dense;
     }
     if (!state.column.IsSimple()) {
-        for (const char* option : {"--analysis", "--murphree", "--energy", "--feed-flow",
-                                   "--feed-temperature", "--reflux-temperature", "--ponchon", "--summary",
-                                   "--pdf", "--report", "--png", "--svg", "--size"})
+        for (const char* option :
+             {"--analysis", "--murphree", "--energy", "--feed-flow", "--feed-temperature",
+              "--reflux-temperature", "--ponchon", "--png", "--svg", "--size"})
             if (Given(request, option)) {
                 result.fileError =
                     std::string("zorvek-cli: ") + option + " does not apply to a general column";
@@ -554,8 +554,26 @@ CliResult SolveRequest(const CliRequest& request) {
                        "equilibrium comes from the table");
     if (!state.columnNote.empty()) result.note += (result.note.empty() ? "" : "\n") + state.columnNote;
     if (!state.column.IsSimple()) { // solved as the window solves it, printed as --column prints it
-        result.column = SolveColumnCase(state.column, state.fields, settings);
+        const ReportFields shown = ColumnCaseReportFields(
+            state.column, state.fields, state.nameA, state.nameB, settings, state.storage.LastPointIndex);
+        result.column = shown.column->outcome;
         result.exitCode = result.column->ok ? kExitSolved : kExitRejected;
+        if (result.exitCode != kExitSolved) return result; // a refused column writes no pages or report
+        if (request.summary) result.summary = Informe(shown);
+#ifdef ZORVEK_CLI_PDF
+        std::optional<std::string> error;
+        if (!request.pdfPath.empty()) error = WriteColumnCasePdf(request.pdfPath, shown);
+        if (!error && !request.reportDir.empty()) error = WriteColumnCaseReport(request.reportDir, shown);
+        if (error) {
+            result.fileError = *error;
+            result.exitCode = kExitUsage;
+        }
+#else
+        if (!request.pdfPath.empty() || !request.reportDir.empty()) {
+            result.fileError = "--pdf and --report need the Qt build";
+            result.exitCode = kExitUsage;
+        }
+#endif
         return result;
     }
     result.outcome = Calcular(state.fields, settings);
@@ -733,8 +751,11 @@ int main(int argc, char** argv) {
     }
     if (!result.note.empty()) std::cerr << result.note << "\n";
     if (result.column) {
-        std::cout << (request.json ? ColumnJsonText(*result.column, request.lang)
-                                   : ColumnReportText(*result.column, request.lang, request.decimal));
+        if (request.summary && result.exitCode == kExitSolved)
+            std::cout << result.summary;
+        else
+            std::cout << (request.json ? ColumnJsonText(*result.column, request.lang)
+                                       : ColumnReportText(*result.column, request.lang, request.decimal));
         return result.exitCode;
     }
     if (!request.json) std::cout << result.vle.notices;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "appstate.h"
+#include "columncase.h"
 #include "files.h"
 #include "formmain.h"
 #include "programfiles.h"
@@ -81,6 +82,18 @@ ReportFields FormMain::ReportFieldsShown() const {
     f.FeedState = w.Label1[15]->text().toStdString();
     f.UiLanguage = appState().LanguageStd();
     f.DecimalSymbol = appState().DecimalStd();
+    // A general column reports its own solution, solved from the same fields and model.
+    if (!column_.config.IsSimple()) {
+        CaseTexts texts;
+        ReadCaseTexts(texts);
+        CalcSettings settings;
+        settings.TableMode = TableMode;
+        settings.dense = &Dense;
+        settings.DecimalSymbol = f.DecimalSymbol;
+        settings.UiLanguage = f.UiLanguage;
+        const ColumnSpec spec = ColumnSpecOfCase(column_.config, texts, settings);
+        f.column = ColumnReportData{spec, SolveColumn(spec)};
+    }
     return f;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "design.h"
+#include "reportfields.h"
 
 namespace zorvek {
 
@@ -20,5 +21,10 @@ std::optional<std::string> WriteCaseReport(const std::string& folder, const Case
                                            const std::string& nameA, const std::string& nameB,
                                            const CalcSettings& settings, int lastPointIndex,
                                            CaseReportFiles* written = nullptr);
+
+// The same for a case holding a general column (shown.column, solved): its diagram and its worked
+// solution.
+std::optional<std::string> WriteColumnCaseReport(const std::string& folder, const ReportFields& shown,
+                                                 CaseReportFiles* written = nullptr);
 
 } // namespace zorvek

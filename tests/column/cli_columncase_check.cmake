@@ -2,7 +2,7 @@
 # save (a simple column byte for byte as --save writes the same fields), --case solves it exactly as
 # --column solves the JSON, and keeps its configuration when saved again; an older case and a damaged
 # configuration line open as the simple column (the latter saying so); what a case cannot hold is refused.
-# Usage: cmake -DCLI=... -DWORK=<scratch folder> -P cli_columncase_check.cmake
+# Usage: cmake -DCLI=... -DWORK=<scratch folder> [-DPICTURES=ON] -P cli_columncase_check.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../cli_helpers.cmake)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -86,3 +86,26 @@ endif()
 run_cli(out code --case "${WORK}/c1.mct" --analysis)
 expect("analysis of a general case exit" "${code}" "2")
 expect_contains("analysis of a general case" "${out}" "does not apply to a general column")
+
+# The summary, the worked solution and the printed pages of a general case (the Qt build).
+if(PICTURES)
+  run_cli(out code --case "${WORK}/c1.mct" --summary --lang ESP --decimal ,)
+  expect("summary exit" "${code}" "0")
+  expect_contains("summary" "${out}" "Alimentación 2: F = 50, z = 0,3, q = 0,5, piso óptimo")
+  expect_contains("summary" "${out}" "Tramo 4: pisos 9-11")
+  file(REMOVE_RECURSE "${WORK}/report")
+  run_cli(out code --case "${WORK}/c1.mct" --report "${WORK}/report")
+  expect("report exit" "${code}" "0")
+  file(GLOB documents "${WORK}/report/restemp*.rex")
+  file(GLOB images "${WORK}/report/mcth_temp*.jpg")
+  list(LENGTH documents nd)
+  list(LENGTH images ni)
+  expect("report files" "${nd} ${ni}" "1 1")
+  file(READ "${documents}" document)
+  expect_contains("worked solution" "${document}" "Feed 2: &+IF&-I_2 = 50")
+  expect_contains("worked solution" "${document}" "feed 2 enters")
+  run_cli(out code --case "${WORK}/c1.mct" --pdf "${WORK}/c1.pdf")
+  expect("PDF exit" "${code}" "0")
+  file(READ "${WORK}/c1.pdf" head LIMIT 5)
+  expect_contains("PDF" "${head}" "%PDF-")
+endif()

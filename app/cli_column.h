@@ -3,6 +3,7 @@
 // JSON object; --png and --svg draw its diagram. Exit status 0 solved, 1 refused (the reason in the
 // language chosen), 2 a file, JSON or usage error (one line on standard error).
 #pragma once
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -21,6 +22,12 @@ struct ColumnCliRequest {
 };
 
 int RunColumnCli(const ColumnCliRequest& request, std::ostream& out, std::ostream& err);
+
+// The diagram of a column as --png and --svg write it (as far as it reached); the error text of the first
+// that fails.
+std::optional<std::string> WriteColumnPictures(const CasePictures& pictures, const std::string& lang,
+                                               const std::string& decimal, const ColumnOutcome& outcome,
+                                               const std::string& nameA);
 
 // The solved (or refused) column as the one JSON object --column prints.
 std::string ColumnJsonText(const ColumnOutcome& outcome, const std::string& uiLanguage);

@@ -26,11 +26,10 @@ std::string FieldNumber(double v, const std::string& decimalSymbol) {
 
 ColumnConfig ColumnOfCaseFile(const std::vector<CaseExtraLine>& extras, const std::string& uiLanguage,
                               std::string& note) {
-    ColumnConfig config;
-    const std::optional<std::string> line = FindExtraValue(extras, kColumnConfigTag);
-    if (!line) return config;
-    if (const std::optional<std::string> error = ReadColumnConfigCaseValue(*line, config))
-        note = "zorvek-cli: " + DamagedColumnLineText(*error).In(uiLanguage);
+    std::string message;
+    const ColumnConfig config =
+        ColumnConfigOfCaseLine(FindExtraValue(extras, kColumnConfigTag), uiLanguage, message);
+    if (!message.empty()) note = "zorvek-cli: " + message;
     return config;
 }
 

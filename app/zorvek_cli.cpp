@@ -511,9 +511,8 @@ CliResult SolveRequest(const CliRequest& request) {
         settings.dense = &dense;
     }
     if (!state.column.IsSimple()) {
-        for (const char* option :
-             {"--analysis", "--murphree", "--energy", "--feed-flow", "--feed-temperature",
-              "--reflux-temperature", "--ponchon", "--png", "--svg", "--size"})
+        for (const char* option : {"--analysis", "--murphree", "--energy", "--feed-flow",
+                                   "--feed-temperature", "--reflux-temperature", "--ponchon"})
             if (Given(request, option)) {
                 result.fileError =
                     std::string("zorvek-cli: ") + option + " does not apply to a general column";
@@ -558,6 +557,13 @@ CliResult SolveRequest(const CliRequest& request) {
             state.column, state.fields, state.nameA, state.nameB, settings, state.storage.LastPointIndex);
         result.column = shown.column->outcome;
         result.exitCode = result.column->ok ? kExitSolved : kExitRejected;
+        // Pictures show the column as far as it got, refused or not.
+        if (auto error = WriteColumnPictures(request.pictures, request.lang, request.decimal, *result.column,
+                                             state.nameA)) {
+            result.fileError = *error;
+            result.exitCode = kExitUsage;
+            return result;
+        }
         if (result.exitCode != kExitSolved) return result; // a refused column writes no pages or report
         if (request.summary) result.summary = Informe(shown);
 #ifdef ZORVEK_CLI_PDF

@@ -155,6 +155,15 @@ std::optional<std::string> ReadColumnConfigCaseValue(std::string_view value, Col
     return ReadColumnConfigJson(text, config);
 }
 
+ColumnConfig ColumnConfigOfCaseLine(const std::optional<std::string>& line, const std::string& uiLanguage,
+                                    std::string& message) {
+    ColumnConfig config;
+    if (!line) return config;
+    if (const std::optional<std::string> error = ReadColumnConfigCaseValue(*line, config))
+        message = DamagedColumnLineText(*error).In(uiLanguage);
+    return config;
+}
+
 ColumnText DamagedColumnLineText(const std::string& error) {
     return {"No se puede leer la configuración de la columna guardada con el caso (" + error +
                 "). El caso se abre con sus campos como columna simple.",

@@ -62,6 +62,11 @@ std::optional<std::string> ReadColumnConfigCaseValue(std::string_view value, Col
 // column. error is ReadColumnConfigCaseValue's.
 ColumnText DamagedColumnLineText(const std::string& error);
 
+// The configuration a case opens with, from its line (nothing: the file has none): the simple column when
+// there is no line, and also when the line cannot be read, which message then says in "ESP" or "ENG".
+ColumnConfig ColumnConfigOfCaseLine(const std::optional<std::string>& line, const std::string& uiLanguage,
+                                    std::string& message);
+
 // The main fields' texts as numbers, read as the main window reads them (ParseNumber).
 ColumnCaseFields ColumnCaseFieldsFrom(const std::string& zF, const std::string& q, const std::string& xD,
                                       const std::string& xB, const std::string& R);

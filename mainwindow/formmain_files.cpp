@@ -79,17 +79,6 @@ std::vector<CaseExtraLine> ColumnCaseExtras(const FormMain& w, const ColumnConfi
     return {{std::string(kColumnConfigTag), ColumnConfigCaseValue(config, zF, q)}};
 }
 
-// The configuration a case file holds: none is the simple column; a line that cannot be read gives the
-// simple column too, and its reason in message.
-ColumnConfig ColumnOfCase(const std::vector<CaseExtraLine>& extras, std::string& message) {
-    ColumnConfig config;
-    const std::optional<std::string> line = FindExtraValue(extras, kColumnConfigTag);
-    if (!line) return config;
-    if (const std::optional<std::string> error = ReadColumnConfigCaseValue(*line, config))
-        message = DamagedColumnLineText(*error).In(appState().LanguageStd());
-    return config;
-}
-
 } // namespace
 
 void FormMain::mnu_Archivo_OPEN_Click() {
@@ -189,7 +178,8 @@ void FormMain::Abrir(const QString& path) {
     // The column goes with the fields, whatever becomes of the table; a line that cannot be read leaves
     // the fields as they are, in the simple column, and says why.
     std::string columnMessage;
-    column_.config = ColumnOfCase(read.extras, columnMessage);
+    column_.config = ColumnConfigOfCaseLine(FindExtraValue(read.extras, kColumnConfigTag),
+                                            appState().LanguageStd(), columnMessage);
     const auto sayColumn = [&] {
         if (!columnMessage.empty())
             seams().messageBox(this, MessageRequest{MsgIcon::Warning, MsgButtons::Ok, "ZORVEK",

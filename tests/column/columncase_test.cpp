@@ -146,7 +146,13 @@ TEST(ColumnCase, DamagedCaseLinesSayWhatAndKeepTheConfiguration) {
         EXPECT_NE(message.esp.find(*error), std::string::npos);
         EXPECT_NE(message.eng.find("simple column"), std::string::npos);
         EXPECT_NE(message.esp.find("columna simple"), std::string::npos);
+        std::string said;
+        EXPECT_TRUE(ColumnConfigOfCaseLine(std::string(value), "ESP", said).IsSimple());
+        EXPECT_EQ(said, message.esp);
     }
+    std::string said;
+    EXPECT_TRUE(ColumnConfigOfCaseLine(std::nullopt, "ENG", said).IsSimple()); // no line: an older file
+    EXPECT_EQ(said, "");
 }
 
 TEST(ColumnCase, TheFieldsAreReadAsTheWindowReadsThem) {

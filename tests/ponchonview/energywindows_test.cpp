@@ -1,10 +1,14 @@
 // The energy of a case on the real windows: where a components table came from is kept (and dropped by
 // an edited table), the "from T..." button beside q, the energy fields of the analysis window, the
-// enthalpy-composition window with its drag, the curved operating lines and the case file.
+// enthalpy-composition window with its drag, the curved operating lines, the case file and the report,
+// which the command line writes alike.
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -233,4 +237,52 @@ TEST_F(EnergyWindowTest, TheReportGainsTheEnergyBalanceOnlyForACaseFromComponent
     EXPECT_TRUE(text.contains("&+BEnergy balance:&-B&LF"));
     EXPECT_TRUE(text.contains("Enthalpy method (Ponchon-Savarit)"));
     EXPECT_LT(text.indexOf("Energy balance"), text.indexOf("#RS1)"));
+}
+
+// One report for one case: the command line's worked solution of a saved case is the window's, its energy
+// balance included (a feed flow typed in kg/h and a subcooled reflux, as the case keeps them), in both
+// languages and decimal symbols; only the picture's file name differs.
+TEST_F(EnergyWindowTest, TheCommandLineWritesTheWindowsReport) {
+    QStringList documents;
+    seams().startDetached = [&](const QString&, const QStringList& arguments) {
+        documents << arguments.value(0);
+        return true;
+    };
+    UseComponents("ethanol", "water");
+    SetCase("1", "0.2", "0.8", "0.02", "3");
+    form->EnergyEntries.feedFlow = "2500";
+    form->EnergyEntries.flowUnit = int(energy::FlowUnit::KgPerHour);
+    form->EnergyEntries.refluxC = "60";
+    QTemporaryDir dir;
+    const QString casePath = dir.filePath("ethanol.mct");
+    const auto withoutPicture = [](QString text) {
+        return text.replace(QRegularExpression("mcth_temp\\d+\\.jpg"), "PICTURE");
+    };
+    for (const auto& [language, decimal] : {std::pair{"ENG", "."}, std::pair{"ESP", ","}}) {
+        if (QString(language) == "ESP") {
+            form->mnu_IDIOMA_ESP_Click();
+            form->mnu_Decimal_SEP_COM_Click(); // the fields and names follow, and the case with them
+        }
+        ASSERT_TRUE(form->Save(casePath));
+        documents.clear();
+        form->CrearINFORME_HTFC();
+        ASSERT_EQ(documents.size(), 1);
+        QString window;
+        ASSERT_TRUE(ReadTextFile(documents[0], window));
+        ASSERT_TRUE(window.contains(
+            QString::fromUtf8(QString(language) == "ESP" ? "Balance de energía:" : "Energy balance:")));
+        ASSERT_TRUE(window.contains(QString::fromUtf8(QString(language) == "ESP" ? "Reflujo subenfriado a "
+                                                                                 : "Subcooled reflux at ")));
+        const QString folder = dir.filePath(QString("report_") + language);
+        QProcess cli;
+        cli.start(ZORVEK_CLI,
+                  {"--case", casePath, "--report", folder, "--lang", language, "--decimal", decimal});
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        const QStringList written = QDir(folder).entryList({"restemp*.rex"});
+        ASSERT_EQ(written.size(), 1);
+        QString command;
+        ASSERT_TRUE(ReadTextFile(folder + "/" + written[0], command));
+        EXPECT_EQ(withoutPicture(command).toStdString(), withoutPicture(window).toStdString()) << language;
+    }
 }

@@ -1,7 +1,7 @@
 // The energy of a case on the real windows: where a components table came from is kept (and dropped by
 // an edited table), the "from T..." button beside q, the energy fields of the analysis window, the
 // enthalpy-composition window with its drag, the curved operating lines, the case file and the report,
-// which the command line writes alike.
+// which the command line writes alike, and the batch window's reboiler energy.
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -12,10 +12,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "batchenergy.h"
 #include "energypanel.h"
 #include "energywindowfixture.h"
 #include "files.h"
 #include "formanalysis.h"
+#include "formbatch.h"
 #include "formfeedtemperature.h"
 #include "formponchon.h"
 #include "imagecanvas.h"
@@ -285,4 +287,50 @@ TEST_F(EnergyWindowTest, TheCommandLineWritesTheWindowsReport) {
         ASSERT_TRUE(ReadTextFile(folder + "/" + written[0], command));
         EXPECT_EQ(withoutPicture(command).toStdString(), withoutPicture(window).toStdString()) << language;
     }
+}
+
+// The batch window's reboiler energy: only for a table from components, the energy library's for the
+// window's run (within the latent heats times the vapour and a little sensible heat), its mean duty over
+// the run's time, on the printed page, in both languages and decimal symbols.
+TEST_F(EnergyWindowTest, TheBatchWindowReportsTheReboilerEnergyOfATableFromComponents) {
+    form->Calcular();
+    form->mnu_Analisis_BATCH->trigger();
+    FormBatch* w = form->frmBatch;
+    ASSERT_TRUE(w && w->isVisible());
+    const QString none = w->TextQR->text();
+    EXPECT_FALSE(w->LastEnergy.has_value());
+    EXPECT_TRUE(w->LblENERGY->isHidden());
+    EXPECT_EQ(w->TextQR->toolTip().toStdString(),
+              "The reboiler energy needs the equilibrium from two components (Equilibrium > Components...).");
+    EXPECT_FALSE(QString::fromStdString(w->PageLines()).contains("Reboiler energy"));
+
+    UseComponents("benzene", "toluene");
+    ASSERT_TRUE(w->LastResult.ok && w->LastEnergy && w->LastEnergy->ok());
+    const energy::BatchEnergy& e = w->LastEnergy->energy;
+    const double kmol = w->LastResult.end.vapour / 1000, time = *w->LastResult.end.time;
+    EXPECT_GT(e.Total(), std::min(e.start.latent, e.end.latent) * kmol);
+    EXPECT_LT(e.Total(), 1.1 * std::max(e.start.latent, e.end.latent) * kmol);
+    EXPECT_EQ(w->TextQR->text().toStdString(), FormatSignificant(e.Total(), 5, "."));
+    EXPECT_EQ(w->TextQRDUTY->text().toStdString(), FormatSignificant(e.Total() / (time * 3600), 5, "."));
+    EXPECT_FALSE(w->LblENERGY->isHidden());
+    EXPECT_TRUE(w->LblENERGY->text().startsWith("Reboiler energy: " + w->TextQR->text() + " kJ"));
+    EXPECT_TRUE(w->LblENERGY->text().contains("Not counted: heating the charge to its bubble point"));
+    const QString page = QString::fromStdString(w->PageLines());
+    EXPECT_TRUE(page.contains("Reboiler energy (kJ)")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Mean reboiler duty (kW)"));
+    EXPECT_TRUE(page.contains("Not counted: heating the charge"));
+
+    form->mnu_IDIOMA_ESP_Click();
+    form->mnu_Decimal_SEP_COM_Click();
+    EXPECT_EQ(w->TextQR->text().toStdString(), FormatSignificant(e.Total(), 5, ","));
+    EXPECT_TRUE(w->LblENERGY->text().startsWith(QString::fromUtf8("Energía aportada en el calderín: ") +
+                                                w->TextQR->text() + " kJ"));
+    EXPECT_TRUE(
+        QString::fromStdString(w->PageLines()).contains(QString::fromUtf8("Energía del calderín (kJ)")));
+
+    // Back to a relative volatility: no components, no energy.
+    form->OptVOL->click();
+    EXPECT_FALSE(w->LastEnergy.has_value());
+    EXPECT_EQ(w->TextQR->text(), none);
+    EXPECT_TRUE(w->LblENERGY->isHidden());
 }

@@ -180,6 +180,7 @@ BatchEnergyOutcome BatchReboilerEnergy(const PairEnergy& p, const EquilibriumMod
     }
     // What the numbers rest on: the excess enthalpy, and any correlation the temperatures left behind.
     out.notes.push_back(ExcessEnthalpyNote(p));
+    if (const std::optional<Bilingual> note = VapourAssociationNote(p)) out.notes.push_back(*note);
     for (int i = 0; i < 2; ++i) {
         const thermo::HeatCorrelation* used[2] = {&p.pair.Heat(i).cpl, &p.pair.Heat(i).hvap};
         for (int property = 0; property < 2; ++property) {

@@ -236,6 +236,18 @@ Bilingual ExcessEnthalpyNote(const PairEnergy& p) {
                  {thermo::ModelName(p.pair.vle.model.kind, "ENG")})};
 }
 
+std::optional<Bilingual> VapourAssociationNote(const PairEnergy& p) {
+    if (!thermo::Associates(p.pair.vle)) return std::nullopt;
+    return Bilingual{
+        "Entalpía del vapor: la media, por fracciones molares, de los vapores saturados de los "
+        "componentes puros; no tiene en cuenta la dimerización del ácido en el vapor, que el "
+        "equilibrio sí cuenta y cuyo calor cambia con la composición del vapor: los balances de "
+        "energía son aproximados.",
+        "Vapour enthalpy: the mole-fraction average of the pure components' saturated vapours; it "
+        "leaves out the acid's dimerisation in the vapour, which the equilibrium counts and whose "
+        "heat changes with the vapour's composition: the energy balances are approximate."};
+}
+
 Bilingual ExtrapolationNote(const PairEnergy& p, const thermo::Extrapolation& e, bool still,
                             const std::string& dec) {
     const std::string from = Kelvin(e.from, dec), to = Kelvin(e.to, dec);
@@ -270,6 +282,7 @@ EnergyOutcome SolveEnergy(const EnergyRequest& rq) {
     }
     // What the numbers rest on.
     out.notes.push_back(ExcessEnthalpyNote(p));
+    if (const std::optional<Bilingual> note = VapourAssociationNote(p)) out.notes.push_back(*note);
     for (const thermo::Extrapolation& e : p.curves.extrapolations)
         out.notes.push_back(ExtrapolationNote(p, e, false, dec));
 

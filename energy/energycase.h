@@ -59,6 +59,9 @@ FeedTemperatureResult FeedFromTemperature(const PairEnergy& pair, double z, doub
 
 // What the enthalpies rest on: where the liquid's excess enthalpy comes from.
 Bilingual ExcessEnthalpyNote(const PairEnergy& pair);
+// The vapour's enthalpy leaves out the dimerisation of an acid, which the equilibrium counts: said when
+// the pair's vapour associates.
+std::optional<Bilingual> VapourAssociationNote(const PairEnergy& pair);
 // A correlation the temperatures of the column (or of a batch still, still true) take beyond its range.
 Bilingual ExtrapolationNote(const PairEnergy& pair, const thermo::Extrapolation& extrapolation, bool still,
                             const std::string& decimalSymbol = ".");

@@ -179,6 +179,22 @@ TEST(BatchEnergy, AColumnOnAGeneratedTableWarmsTheLiquidItReturns) {
     EXPECT_NEAR(*e.duty * *run.end.time * 3600, e.Total(), 1e-12 * e.Total());
 }
 
+// Boiling water off acetic acid: the still's vapour holds the acid's dimers, which its enthalpy leaves out;
+// the notes say so in both languages.
+TEST(BatchEnergy, AnAcidsVapourDimerisationLeftOutIsSaid) {
+    const auto pair = Prepared("water", "acetic acid", thermo::ModelKind::Unifac);
+    ASSERT_TRUE(pair);
+    const BatchSpec spec = SpecOf(kModes[0]);
+    const batch::BatchResult run = batch::SolveBatch(spec, Alpha(1.8));
+    ASSERT_TRUE(run.ok);
+    const BatchEnergyOutcome o = BatchReboilerEnergy(*pair, Alpha(1.8), spec, run);
+    ASSERT_TRUE(o.ok()) << o.message.eng;
+    ASSERT_GE(o.notes.size(), 2u);
+    EXPECT_NE(o.notes[1].eng.find("leaves out the acid's dimerisation in the vapour"), std::string::npos);
+    EXPECT_NE(o.notes[1].esp.find("dimerización del ácido"), std::string::npos);
+    EXPECT_NE(BatchEnergyTextsOf(o, "ESP", ",").notes[1].find("dimerización del ácido"), std::string::npos);
+}
+
 TEST(BatchEnergy, TextsInBothLanguagesAndTheRunItNeeds) {
     const auto pair = Prepared("benzene", "toluene", thermo::ModelKind::Ideal);
     ASSERT_TRUE(pair);

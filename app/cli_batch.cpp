@@ -84,8 +84,8 @@ std::string EnergyJson(const RunEnergy& e) {
         return out + "{\"ok\": false, \"reasonENG\": " + JsonString(e.problem.eng) +
                ", \"reasonESP\": " + JsonString(e.problem.esp) + "}";
     return out + "{\"ok\": true, \"vaporisation\": " + JsonNumber(b->vaporisation) +
-           ", \"stillWarming\": " + JsonNumber(b->stillWarming) +
-           ", \"returnWarming\": " + JsonNumber(b->returnWarming) + ", \"stillK\": [" +
+           ", \"stillLiquid\": " + JsonNumber(b->stillLiquid) +
+           ", \"returnedLiquid\": " + JsonNumber(b->returnedLiquid) + ", \"stillK\": [" +
            JsonNumber(b->start.T) + ", " + JsonNumber(b->end.T) + "], \"latentHeat\": [" +
            JsonNumber(b->start.latent) + ", " + JsonNumber(b->end.latent) +
            "], \"notesENG\": " + JsonStrings(e.outcome->notes, true) +

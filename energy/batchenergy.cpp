@@ -105,8 +105,8 @@ BatchEnergy IntegrateStillHeat(const batch::BatchResult& run,
     const batch::BatchPoint &first = run.curve.front(), &last = run.curve.back();
     e.vaporisation = kKmolPerMol * Stieltjes(V, latent);
     // The integral of W dH_L by parts, over the distillate drawn (dW = -dD), which always grows.
-    e.stillWarming = kKmolPerMol * (last.W * liquid.back() - first.W * liquid.front() + Stieltjes(D, liquid));
-    e.returnWarming = kKmolPerMol * Stieltjes(L, cooler);
+    e.stillLiquid = kKmolPerMol * (last.W * liquid.back() - first.W * liquid.front() + Stieltjes(D, liquid));
+    e.returnedLiquid = kKmolPerMol * Stieltjes(L, cooler);
     if (run.end.time && *run.end.time > 0) e.duty = e.Total() / (*run.end.time * kSecondsPerHour);
     return e;
 }
@@ -208,16 +208,17 @@ BatchEnergyTexts BatchEnergyTextsOf(const BatchEnergyOutcome& o, const std::stri
              {t.energy, t.kWh});
     if (e.duty)
         t.dutyLine = Fill(L("Potencia media del calderín: %1 kW", "Mean reboiler duty: %1 kW"), {t.duty});
-    t.partsLine = Fill(L("Vaporización en el calderín %1 kJ (calor latente de %2 a %3 kJ/mol, de %4 a %5 K); "
-                         "calentamiento del calderín %6 kJ",
-                         "Vaporisation in the still %1 kJ (latent heat %2 to %3 kJ/mol, %4 to %5 K); warming "
-                         "the still %6 kJ"),
-                       {N(e.vaporisation, 5), N(e.start.latent / 1000, 4), N(e.end.latent / 1000, 4),
-                        N(e.start.T, 5), N(e.end.T, 5), N(e.stillWarming, 5)});
+    t.partsLine =
+        Fill(L("Vaporización en el calderín %1 kJ (calor latente de %2 a %3 kJ/mol, de %4 a %5 K); "
+               "líquido del calderín siguiendo su punto de burbuja %6 kJ",
+               "Vaporisation in the still %1 kJ (latent heat %2 to %3 kJ/mol, %4 to %5 K); the still's "
+               "liquid following its bubble point %6 kJ"),
+             {N(e.vaporisation, 5), N(e.start.latent / 1000, 4), N(e.end.latent / 1000, 4), N(e.start.T, 5),
+              N(e.end.T, 5), N(e.stillLiquid, 5)});
     if (o.column)
-        t.partsLine += Fill(L("; calentamiento del líquido que devuelve la columna %1 kJ",
-                              "; warming the liquid the column returns %1 kJ"),
-                            {N(e.returnWarming, 5)});
+        t.partsLine += Fill(L("; líquido que devuelve la columna llevado al estado del calderín %1 kJ",
+                              "; the liquid the column returns brought to the still's state %1 kJ"),
+                            {N(e.returnedLiquid, 5)});
     t.partsLine += ".";
     t.notCounted = L("No se cuentan: el calentamiento de la carga hasta su punto de burbuja, las pérdidas de "
                      "calor ni el líquido retenido en la columna y el condensador.",

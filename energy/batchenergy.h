@@ -25,15 +25,18 @@ struct StillState {
 //   Q = integral of latent dV  +  integral of W dH_L  +  integral of (H_L - H_returning) dL,
 // the still's energy balance with the vapour V, the still W and the liquid L = V - D coming down, all
 // saturated (constant molar overflow gives the flows), integrated over the curve's points by the cubic
-// through the four nearest on each interval (the still's warming by parts, over the distillate drawn).
+// through the four nearest on each interval (the second term by parts, over the distillate drawn).
+// The last two parts are enthalpy changes of liquids whose composition changes with their temperature:
+// either may be negative (a liquid leaner in the component of higher heat capacity, though hotter), and
+// only their sum with the vaporisation is the heat.
 struct BatchEnergy {
-    double vaporisation = 0;    // the vapour boiled up
-    double stillWarming = 0;    // the still's liquid heating up to its rising bubble point
-    double returnWarming = 0;   // the colder liquid from the column brought to the still's temperature
+    double vaporisation = 0;    // the vapour boiled up from the still's liquid
+    double stillLiquid = 0;     // the still's liquid following its bubble point as it grows leaner
+    double returnedLiquid = 0;  // the liquid from the column brought to the still's state
     std::optional<double> duty; // time-average [kW], the run's time read in hours
     StillState start, end;
     double Tmin = 0, Tmax = 0; // every temperature the sums took (still and returning liquid)
-    double Total() const { return vaporisation + stillWarming + returnWarming; }
+    double Total() const { return vaporisation + stillLiquid + returnedLiquid; }
 };
 
 // A liquid of composition x at its bubble point: the temperature and the enthalpies of the liquid and of

@@ -86,8 +86,8 @@ string(JSON V GET "${json}" boilupTotal)
 string(JSON ok GET "${json}" reboiler ok)
 expect("energy ok" "${ok}" "ON")
 string(JSON vaporisation GET "${json}" reboiler vaporisation)
-string(JSON still GET "${json}" reboiler stillWarming)
-string(JSON back GET "${json}" reboiler returnWarming)
+string(JSON still GET "${json}" reboiler stillLiquid)
+string(JSON back GET "${json}" reboiler returnedLiquid)
 # About 191 mol boiled up between the latent heats of benzene and toluene (30.7 and 33.2 kJ/mol at their
 # boiling points), plus the sensible heats.
 if(NOT (V GREATER 190 AND V LESS 192 AND Q GREATER 5860 AND Q LESS 6800 AND back GREATER 0 AND still GREATER 0

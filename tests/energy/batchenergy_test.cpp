@@ -72,8 +72,8 @@ TEST(BatchEnergy, ConstantLatentHeatGivesLambdaTimesTheVapourBoiledUp) {
         const BatchEnergy e = StillHeatOfRun(Linear(2.5, lambda, 0), Alpha(2.5), spec, run);
         const double Q = lambda * run.end.vapour / 1000; // mol to kmol: kJ
         EXPECT_NEAR(e.Total(), Q, 1e-13 * Q) << c.name;
-        EXPECT_EQ(e.stillWarming, 0) << c.name;
-        EXPECT_EQ(e.returnWarming, 0) << c.name;
+        EXPECT_EQ(e.stillLiquid, 0) << c.name;
+        EXPECT_EQ(e.returnedLiquid, 0) << c.name;
         ASSERT_TRUE(e.duty.has_value());
         EXPECT_NEAR(*e.duty, lambda * 20 / 1000 / 3600, 1e-13 * *e.duty) << c.name; // lambda V' in kW
     }
@@ -94,11 +94,11 @@ TEST(BatchEnergy, EnthalpiesLinearInCompositionCancelThroughTheStillsComponentBa
         EXPECT_NEAR(e.Total(), Q, 1e-9 * Q) << m.name;
         // Each part moves on its own: the cancellation is not an accident of zeros.
         EXPECT_GT(std::fabs(e.vaporisation - Q), 1e-2 * Q) << m.name;
-        EXPECT_GT(std::fabs(e.stillWarming), 1e-2 * Q) << m.name;
+        EXPECT_GT(std::fabs(e.stillLiquid), 1e-2 * Q) << m.name;
         if (m.mode == Mode::Simple)
-            EXPECT_EQ(e.returnWarming, 0);
+            EXPECT_EQ(e.returnedLiquid, 0);
         else
-            EXPECT_GT(std::fabs(e.returnWarming), 1e-3 * Q) << m.name;
+            EXPECT_GT(std::fabs(e.returnedLiquid), 1e-3 * Q) << m.name;
     }
 }
 
@@ -107,9 +107,9 @@ TEST(BatchEnergy, EnthalpiesLinearInCompositionCancelThroughTheStillsComponentBa
 // mpmath): Raoult's law with the library's vapour pressures for the bubble points, the ChemSep liquid heat
 // capacities (equation 16) integrated from 298.15 K by adaptive quadrature and the heats of vaporisation
 // (equation 106) of zorvek_heat.txt; W(x) from Rayleigh's closed form; then
-//   Q_vap  = integral from 0.2 to 0.5 of [H_V(y*) - H_L(x)] W / (y_alpha - x) dx = 2346.73680740522 kJ
-//   Q_warm = W H_L |end - W0 H_L |start + integral of H_L W / (y_alpha - x) dx    = 114.744492831602 kJ
-//            (the still's warming, integrated by parts)
+//   Q_vap   = integral from 0.2 to 0.5 of [H_V(y*) - H_L(x)] W / (y_alpha - x) dx = 2346.73680740522 kJ
+//   Q_still = W H_L |end - W0 H_L |start + integral of H_L W / (y_alpha - x) dx   = 114.744492831602 kJ
+//             (the still's liquid following its bubble point, integrated by parts)
 // with V = 75.1968585629969 mol, the still from 365.352986225811 K to 375.249361752161 K and the latent
 // heat from 30942.1920087667 to 31810.6345159490 kJ/kmol. The sums over the 201-point curve agree to 2e-11.
 TEST(BatchEnergy, BenzeneTolueneSimpleDistillationAgreesWithAnIndependentQuadrature) {
@@ -127,9 +127,9 @@ TEST(BatchEnergy, BenzeneTolueneSimpleDistillationAgreesWithAnIndependentQuadrat
     ASSERT_TRUE(o.ok()) << o.message.eng;
     const BatchEnergy& e = o.energy;
     EXPECT_NEAR(e.vaporisation, 2346.73680740522, 1e-9 * 2346.7);
-    EXPECT_NEAR(e.stillWarming, 114.744492831602, 1e-9 * 2346.7);
+    EXPECT_NEAR(e.stillLiquid, 114.744492831602, 1e-9 * 2346.7);
     EXPECT_NEAR(e.Total(), 2461.48130023682, 1e-9 * 2461.5);
-    EXPECT_EQ(e.returnWarming, 0);
+    EXPECT_EQ(e.returnedLiquid, 0);
     EXPECT_NEAR(e.start.T, 365.352986225811, 1e-9);
     EXPECT_NEAR(e.end.T, 375.249361752161, 1e-9);
     EXPECT_NEAR(e.start.latent, 30942.1920087667, 1e-7);
@@ -168,9 +168,9 @@ TEST(BatchEnergy, AColumnOnAGeneratedTableWarmsTheLiquidItReturns) {
     const BatchEnergyOutcome o = BatchReboilerEnergy(*pair, model, spec, run);
     ASSERT_TRUE(o.ok()) << o.message.eng;
     const BatchEnergy& e = o.energy;
-    EXPECT_GT(e.returnWarming, 0);
-    EXPECT_LT(e.returnWarming, 0.05 * e.Total());
-    EXPECT_GT(e.stillWarming, 0);
+    EXPECT_GT(e.returnedLiquid, 0);
+    EXPECT_LT(e.returnedLiquid, 0.05 * e.Total());
+    EXPECT_GT(e.stillLiquid, 0);
     const double lo = std::min(e.start.latent, e.end.latent), hi = std::max(e.start.latent, e.end.latent);
     EXPECT_GT(e.vaporisation, 0.999 * lo * run.end.vapour / 1000);
     EXPECT_LT(e.vaporisation, 1.001 * hi * run.end.vapour / 1000);
@@ -210,8 +210,10 @@ TEST(BatchEnergy, TextsInBothLanguagesAndTheRunItNeeds) {
     EXPECT_EQ(eng.energy, FormatSignificant(o.energy.Total(), 5, "."));
     EXPECT_EQ(eng.kWh, FormatSignificant(o.energy.Total() / 3600, 5, "."));
     EXPECT_EQ(eng.dutyLine, "Mean reboiler duty: " + FormatSignificant(*o.energy.duty, 5, ".") + " kW");
-    EXPECT_NE(eng.partsLine.find("warming the liquid the column returns"), std::string::npos);
-    EXPECT_NE(esp.partsLine.find("líquido que devuelve la columna"), std::string::npos);
+    EXPECT_NE(eng.partsLine.find("the liquid the column returns brought to the still's state"),
+              std::string::npos);
+    EXPECT_NE(esp.partsLine.find("líquido que devuelve la columna llevado al estado del calderín"),
+              std::string::npos);
     EXPECT_NE(eng.notCounted.find("heating the charge to its bubble point"), std::string::npos);
     ASSERT_EQ(eng.notes.size(), 1u);
     EXPECT_EQ(eng.notes[0], "Excess enthalpy of the liquid: zero (ideal solution).");

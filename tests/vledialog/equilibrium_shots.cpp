@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
         const FormComponents::Choice choice{
             dialog.Result().table,
             QString::fromStdString(read.data->components[dialog.Result().a].NameIn(language)),
-            QString::fromStdString(read.data->components[dialog.Result().b].NameIn(language))};
+            QString::fromStdString(read.data->components[dialog.Result().b].NameIn(language)),
+            {}};
         FormMain form;
         form.resize(800, 600);
         form.show();

@@ -379,6 +379,7 @@ struct CaseState {
     EquilibriumTable storage = DefaultEquilibriumTable();
     bool tableModel = false;
     std::optional<energy::ComponentsOrigin> origin; // the table came from components
+    energy::EnergyEntries energyEntries;            // the feed flow and reflux temperature it keeps
     ColumnConfig column;                            // a general column's configuration (cli_columncase.h)
     std::string columnNote;                         // why a damaged configuration line was passed over
 };
@@ -427,6 +428,7 @@ std::optional<std::string> LoadCase(const CliRequest& request, CaseState& state)
     std::vector<std::pair<std::string, std::string>> tags;
     for (const CaseExtraLine& line : read.extras) tags.emplace_back(line.tag, line.value);
     if (state.tableModel) state.origin = energy::OriginFromTags(tags);
+    if (state.origin) state.energyEntries = energy::EntriesFromTags(tags);
     state.column = ColumnOfCaseFile(read.extras, request.lang, state.columnNote);
     return std::nullopt;
 }
@@ -445,8 +447,12 @@ std::optional<std::string> SaveCase(const CliRequest& request, const CaseState& 
     FieldText(texts, CaseField::E) = state.fields.E;
     const CaseModel model = state.tableModel ? CaseModel::Table : CaseModel::Alpha;
     std::vector<CaseExtraLine> extras;
-    if (state.origin)
+    if (state.origin) {
         for (const auto& [tag, value] : energy::OriginTags(*state.origin)) extras.push_back({tag, value});
+        for (const auto& [tag, value] :
+             energy::EntryTags(EntriesWithOptions(request.energy, state.energyEntries)))
+            extras.push_back({tag, value});
+    }
     for (CaseExtraLine& line : ColumnCaseLines(state.column, state.fields)) extras.push_back(std::move(line));
     return SaveCaseFile(request.savePath, texts, model, state.storage, request.lang, extras);
 }
@@ -584,7 +590,7 @@ CliResult SolveRequest(const CliRequest& request) {
     }
     result.outcome = Calcular(state.fields, settings);
     result.exitCode = result.outcome.reached == Reached::Complete ? kExitSolved : kExitRejected;
-    SolveCliEnergy(request.energy, result.outcome, request.decimal, result.energy);
+    SolveCliEnergy(request.energy, result.outcome, state.energyEntries, request.decimal, result.energy);
     if (result.exitCode == kExitSolved && !result.energy.error.empty()) result.exitCode = kExitRejected;
     // Pictures show the case as far as it got, rejected or not.
     if (!request.pictures.pngPath.empty() || !request.pictures.svgPath.empty()) {
@@ -611,8 +617,14 @@ CliResult SolveRequest(const CliRequest& request) {
             state.fields, state.nameA, state.nameB, result.outcome, settings, state.storage.LastPointIndex));
     if (!request.reportDir.empty() && result.exitCode == kExitSolved) {
 #ifdef ZORVEK_CLI_PDF
+        std::optional<EnergyReport> energy; // a case from components has its energy balance, as in the window
+        std::string note;
+        if (state.origin)
+            energy = ReportEnergy(request.energy, *state.origin, state.energyEntries, result.outcome,
+                                  request.lang, request.decimal, result.energy, note);
+        if (!note.empty()) result.note += (result.note.empty() ? "" : "\n") + note;
         if (auto error = WriteCaseReport(request.reportDir, state.fields, state.nameA, state.nameB, settings,
-                                         state.storage.LastPointIndex)) {
+                                         state.storage.LastPointIndex, energy)) {
             result.fileError = *error;
             result.exitCode = kExitUsage;
         }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "analysisfixture.h"
+#include "numtext.h"
 
 using namespace analysis_test;
 
@@ -86,13 +87,16 @@ TEST(TrueMinimumReflux, EthanolWaterHasATangentPinchOfTheEnrichingLine) {
     const DesignOutcome o =
         Solve({.q = "1", .zF = "0.3", .xD = "0.8", .xB = "0.02", .R = "1.2"}, table.get());
     ASSERT_EQ(o.reached, Reached::Complete) << o.error;
-    EXPECT_EQ(o.texts[kText7Rmin], "0.75827"); // the q-line pinch the design shows
     const ColumnAnalysis a = AnalyseColumn(o);
     ASSERT_TRUE(a.minimum.found);
     EXPECT_EQ(a.minimum.kind, PinchKind::TangentEnriching);
     EXPECT_NEAR(a.minimum.x, 0.65, 0.02);
     EXPECT_NEAR(a.minimum.RminTrue, 1.07, 0.05);
-    EXPECT_EQ(a.minimum.RminQLine, o.Rmin);
+    // The design shows the same minimum and keeps the q-line pinch's value for its worked solution.
+    EXPECT_EQ(a.minimum.RminTrue, o.Rmin);
+    EXPECT_EQ(o.pinch.kind, a.minimum.kind);
+    EXPECT_EQ(a.minimum.RminQLine, o.pinch.RminQLine);
+    EXPECT_EQ(FormatSignificant(o.pinch.RminQLine, 5, "."), "0.75827");
 }
 
 TEST(TrueMinimumReflux, TheMirroredTableHasATangentPinchOfTheExhaustingLine) {

@@ -75,10 +75,28 @@ void Legend(DiagramCanvas& canvas, const PlotBox& box, const LegendLayout& layou
     ClipToPlot(canvas, box);
 }
 
-QString Pick(const DiagramOptions& options, const char* esp, const char* eng) {
-    if (options.UiLanguage == "ESP") return QString::fromUtf8(esp);
-    if (options.UiLanguage == "ENG") return QString::fromUtf8(eng);
-    return {};
+// The further entries of a picture's legend, from its row `first` on: each sample line as its entry
+// says, then the text; uncut, and the plot's cut left off.
+void FurtherLegend(DiagramCanvas& canvas, const PlotBox& box, const LegendLayout& layout, size_t first,
+                   const std::vector<LegendEntry>& entries) {
+    EndPlotClip(canvas, box);
+    for (size_t i = 0; i < entries.size() && first + i < layout.row.size(); ++i) {
+        const LegendEntry& entry = entries[i];
+        const double ly = layout.row[first + i];
+        canvas.SetDrawWidth(entry.sample == LegendEntry::Sample::Thin ? 1 : 2);
+        if (entry.sample == LegendEntry::Sample::Dashed) {
+            for (double x = layout.sampleRight; x > layout.sampleLeft; x -= 8)
+                canvas.Line(x, ly, std::max(x - 4, layout.sampleLeft), ly, entry.colour);
+        } else {
+            canvas.Line(layout.sampleRight, ly, layout.sampleLeft, ly, entry.colour);
+        }
+        double y = ly - 9;
+        for (const QString& line : layout.lines[first + i]) {
+            Text(canvas, layout.textX, y, line);
+            y += layout.lineHeight;
+        }
+    }
+    canvas.SetDrawWidth(2);
 }
 
 } // namespace
@@ -224,19 +242,9 @@ void DrawOperatingLines(DiagramCanvas& canvas, const DesignOutcome& o, const Dia
     const DesignInputs& in = o.inputs;
     const QPointF q = box.Map(o.xq, o.yq);
 
-    const std::array<QString, 3> legends = {
-        Pick(options, "Recta operativa de enriquecimiento", "Enriching operating line"),
-        Pick(options, "Recta operativa de agotamiento", "Exhausting operating line"),
-        Pick(options, "Recta q. Estado térmico de la alimentación", "q-Line. Thermal state of feed")};
-    LegendLayout layout;
-    if (!page) {
-        // The legend keeps off the points' labels and the axis titles drawn after it.
-        std::vector<QRectF> keepOff = PointLabelAreas(canvas, box, o);
-        for (const PlacedText& title : PictureAxisTitles(canvas, options))
-            keepOff.emplace_back(title.at,
-                                 QSizeF(canvas.TextWidth(title.text), canvas.TextHeight(title.text)));
-        layout = PictureLegend(canvas, box, legends, keepOff);
-    }
+    const std::vector<QString> legends = DesignLegendTexts(options);
+    // On the pictures the legend keeps off the points' labels and the axis titles drawn after it.
+    const LegendLayout layout = page ? LegendLayout{} : OutcomeLegend(canvas, box, o, options);
 
     const QColor enriching = ColourOf(DiagramColour::Enriching, canvas, options);
     const QPointF d = box.Map(in.xD, in.xD);
@@ -250,9 +258,14 @@ void DrawOperatingLines(DiagramCanvas& canvas, const DesignOutcome& o, const Dia
 
     const QColor qline = ColourOf(DiagramColour::QLine, canvas, options);
     const QPointF f = box.Map(in.zF, in.zF);
-    const QPointF m = box.Map(o.xm, o.ym);
+    // Up to the pinch where the case found it; a case rejected before that, up to its q-point.
+    const QPointF m = o.slopeComputed ? box.Map(o.xm, o.ym) : q;
     canvas.Line(f.x(), f.y(), m.x(), m.y(), qline);
     Legend(canvas, box, layout, 2, 0.12, qline, legends[2]);
+    if (!page) {
+        FurtherLegend(canvas, box, layout, 3, options.extraLegend);
+        ClipToPlot(canvas, box);
+    }
 
     if (canvas.Identity() == CanvasIdentity::Picture1 && options.placeMarker) {
         options.placeMarker(1, q.x(), q.y());
@@ -287,6 +300,12 @@ void DrawStaircase(DiagramCanvas& canvas, const DesignOutcome& o, const DiagramO
         }
     }
     EndPlotClip(canvas, box);
+}
+
+void DrawFurtherLegend(DiagramCanvas& canvas, const DesignOutcome& o, const DiagramOptions& options) {
+    if (canvas.IsPage() || options.extraLegend.empty()) return;
+    const PlotBox box = PlotBoxOf(canvas, options);
+    FurtherLegend(canvas, box, OutcomeLegend(canvas, box, o, options), 0, options.extraLegend);
 }
 
 void DrawAxisTitles(DiagramCanvas& canvas, const DiagramOptions& options) {

@@ -99,7 +99,14 @@ void DrawDiagram(DiagramCanvas& canvas, const DesignOutcome& outcome, const Diag
     DrawStreamPoints(canvas, outcome.inputs, options);
     if (outcome.reached == Reached::StreamPoints) return;
     DrawEquilibriumCurve(canvas, outcome.model, options);
-    if (outcome.reached == Reached::Curve) return;
+    if (outcome.reached == Reached::Curve) {
+        // Rejected with its lines found (a reflux below the minimum, say): the lines show why.
+        if (outcome.linesReached)
+            DrawOperatingLines(canvas, outcome, options);
+        else
+            DrawFurtherLegend(canvas, outcome, options);
+        return;
+    }
     DrawOperatingLines(canvas, outcome, options);
     DrawStaircase(canvas, outcome, options);
     DrawAxisTitles(canvas, options);

@@ -11,6 +11,7 @@
 
 #include "design.h"
 #include "diagramcanvas.h"
+#include "legend.h"
 
 namespace zorvek {
 
@@ -34,7 +35,15 @@ struct DiagramOptions {
     // Exports of the screen diagram only: drawn over the finished picture with the picture's options (the
     // analysis overlays the screen shows). DrawDiagram itself never calls it.
     std::function<void(DiagramCanvas& canvas, const DiagramOptions& options)> overlays;
+    // Pictures only: legend entries after the design's three, for what is drawn over the diagram (the
+    // analysis overlays), laid out and drawn with them.
+    std::vector<LegendEntry> extraLegend;
 };
+
+// Whether the outcome's operating lines are drawn: a solved case, or a rejected one whose lines were found.
+inline bool LinesDrawn(const DesignOutcome& o) {
+    return o.reached == Reached::Complete || (o.reached == Reached::Curve && o.linesReached);
+}
 
 // The plot box of a canvas: left margin e, bottom line h, plot width f and height K, in canvas units,
 // showing the view window. With the whole square Map is exactly e + x f, h - y K.
@@ -111,12 +120,15 @@ void DrawEquilibriumCurve(DiagramCanvas& canvas, const EquilibriumModel& model,
 void DrawOperatingLines(DiagramCanvas& canvas, const DesignOutcome& outcome, const DiagramOptions& options);
 void DrawStaircase(DiagramCanvas& canvas, const DesignOutcome& outcome, const DiagramOptions& options);
 void DrawAxisTitles(DiagramCanvas& canvas, const DiagramOptions& options);
+// The options' further legend entries alone, for a case whose lines are not drawn (pictures only).
+void DrawFurtherLegend(DiagramCanvas& canvas, const DesignOutcome& outcome, const DiagramOptions& options);
 
 // The axis titles built from the name of component A (blanks around it ignored) in the interface
 // language; an empty name gives the generic "most volatile component".
 void AxisTitlesFor(const QString& nameA, const QString& uiLanguage, QString& axisTitleX, QString& axisTitleY);
 
-// Clears the canvas and draws every step the outcome reached.
+// Clears the canvas and draws every step the outcome reached: a rejected case whose lines were found
+// also draws them, with the q-point, but no staircase.
 void DrawDiagram(DiagramCanvas& canvas, const DesignOutcome& outcome, const DiagramOptions& options);
 
 } // namespace zorvek

@@ -10,6 +10,7 @@
 #include "diagramview.h"
 #include "files.h"
 #include "formmain.h"
+#include "overlays.h"
 #include "picturesizedialog.h"
 #include "seams.h"
 
@@ -36,6 +37,7 @@ DiagramOptions FormMain::ExportOptions() {
     options.overlays = [this](DiagramCanvas& canvas, const DiagramOptions& picture) {
         DrawAnalysisOverlays(canvas, picture);
     };
+    options.extraLegend = OverlayLegendEntries(options);
     return options;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "legend.h"
 #include "mccabediagram.h"
@@ -203,22 +204,30 @@ void DrawEquilibriumCurve(DiagramCanvas& canvas, const EquilibriumModel& model,
     const PlotBox box = PlotBoxOf(canvas, options);
     const QColor colour = ColourOf(DiagramColour::Curve, canvas, options);
     if (box.Zoomed()) {
-        // A close view samples the curve across what it shows, finely enough to stay smooth.
+        // A close view samples the curve across what it shows at the output's own resolution. A table
+        // is known at its dense points only: the curve joins them (sampled between, its lookups would
+        // round to steps), every one while they are fewer than the device pixels.
         ClipToPlot(canvas, box);
         const double lo = std::max(0.0, box.view.x0), hi = std::min(1.0, box.view.x1);
-        constexpr int kSamples = 400;
-        bool started = false;
-        QPointF from;
-        for (int i = 0; i <= kSamples; ++i) {
-            const double x = lo + (hi - lo) * i / kSamples;
-            FailureRecord failures;
-            const double y = model.EquilibriumY(x, failures);
-            if (failures.Failed()) continue;
-            const QPointF to = box.Map(x, y);
-            if (started) canvas.Line(from.x(), from.y(), to.x(), to.y(), colour);
-            from = to;
-            started = true;
+        const int pixels = std::max(1, static_cast<int>(std::ceil(box.f * canvas.DevicePixelRatio())));
+        std::vector<QPointF> points;
+        if (model.TableMode && model.dense) {
+            const int k0 = std::max(0, static_cast<int>(std::floor(lo * 1000)) - 1);
+            const int k1 = std::min(kDenseSize - 1, static_cast<int>(std::ceil(hi * 1000)) + 1);
+            const int stride = std::max(1, (k1 - k0) / pixels);
+            for (int k = k0; k <= k1; k += stride)
+                points.push_back(box.Map(k / 1000.0, model.dense->DenseY[k]));
+            if ((k1 - k0) % stride != 0) points.push_back(box.Map(k1 / 1000.0, model.dense->DenseY[k1]));
+        } else {
+            for (int i = 0; i <= pixels; ++i) {
+                const double x = lo + (hi - lo) * i / pixels;
+                FailureRecord failures;
+                const double y = model.EquilibriumY(x, failures);
+                if (!failures.Failed()) points.push_back(box.Map(x, y));
+            }
         }
+        for (size_t i = 1; i < points.size(); ++i)
+            canvas.Line(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(), colour);
         EndPlotClip(canvas, box);
         return;
     }
@@ -282,21 +291,21 @@ void DrawOperatingLines(DiagramCanvas& canvas, const DesignOutcome& o, const Dia
 void DrawStaircase(DiagramCanvas& canvas, const DesignOutcome& o, const DiagramOptions& options) {
     if (o.stairPoints.empty()) return;
     const PlotBox box = PlotBoxOf(canvas, options);
-    ClipToPlot(canvas, box);
     const QColor colour = ColourOf(DiagramColour::Staircase, canvas, options);
-    const double gap = canvas.IsPage() ? 0.5 : 2;
+    const std::vector<StageLabel> labels = StageLabels(canvas, box, o);
+    ClipToPlot(canvas, box);
     QPointF current = box.Map(o.stairPoints[0].x, o.stairPoints[0].y);
+    size_t next = 0;
     for (size_t n = 0; n < o.stairPoints.size(); ++n) {
         const StairPoint& s = o.stairPoints[n];
         if (s.x == 0) break;
         const QPointF p = box.Map(s.x, s.y);
         canvas.Line(current.x(), current.y(), p.x(), p.y(), colour);
         current = p;
-        const size_t i = n + 1; // points are numbered from 1; an even one ends a stage
-        if (i % 2 == 0) {
-            const QString stage = QString::number(i / 2);
-            Text(canvas, p.x() - canvas.TextWidth(stage) - gap, p.y() - canvas.TextHeight(stage) - gap,
-                 stage);
+        if (next < labels.size() && labels[next].point == n) {
+            if (labels[next].shown)
+                Text(canvas, labels[next].rect.left(), labels[next].rect.top(), labels[next].text);
+            ++next;
         }
     }
     EndPlotClip(canvas, box);

@@ -53,17 +53,23 @@ std::pair<QString, QString> SplitTitle(const QString& title) {
 std::vector<PlacedText> PictureAxisTitles(const DiagramCanvas& canvas, const DiagramOptions& options) {
     std::vector<PlacedText> placed;
     const double e = 25;
-    const double w = canvas.Width(), h = canvas.Height();
+    // Where the plot is padded to keep one scale, the titles keep to the plot as they do to the picture.
+    const PlotBox box = PlotBoxOf(canvas, options);
+    const PlotBox full = PicturePlotBox(canvas.Width(), canvas.Height(), options.view);
+    const double padLeft = box.e - full.e, padRight = (full.e + full.f) - (box.e + box.f);
+    const double padTop = (box.h - box.K) - (full.h - full.K), padBottom = full.h - box.h;
+    const double w = canvas.Width() - padRight, h = canvas.Height() - padBottom;
     const double lineHeight = canvas.TextHeight(options.AxisTitleX);
-    if (39 + canvas.TextWidth(options.AxisTitleY) <= w - 3) {
-        placed.push_back({{39, 31}, options.AxisTitleY});
+    const QPointF yAt(39 + padLeft, 31 + padTop);
+    if (yAt.x() + canvas.TextWidth(options.AxisTitleY) <= w - 3) {
+        placed.push_back({yAt, options.AxisTitleY});
     } else {
         const auto [first, second] = SplitTitle(options.AxisTitleY);
-        placed.push_back({{39, 31}, first});
-        placed.push_back({{39, 31 + lineHeight}, second});
+        placed.push_back({yAt, first});
+        placed.push_back({yAt + QPointF(0, lineHeight), second});
     }
     const double x = w - canvas.TextWidth(options.AxisTitleX) - 1.5 * e;
-    if (x >= 3) {
+    if (x >= 3 + padLeft) {
         placed.push_back({{x, h - lineHeight - 1.5 * e}, options.AxisTitleX});
     } else {
         // Two lines, still ending near the bottom-right corner.
@@ -233,11 +239,44 @@ LegendLayout OutcomeLegend(const DiagramCanvas& canvas, const PlotBox& box, cons
     return PictureLegend(canvas, box, texts, LegendKeepOff(canvas, box, o, options));
 }
 
+std::vector<StageLabel> StageLabels(const DiagramCanvas& canvas, const PlotBox& box, const DesignOutcome& o) {
+    std::vector<StageLabel> labels;
+    const double gap = canvas.IsPage() ? 0.5 : 2;
+    for (size_t n = 0; n < o.stairPoints.size(); ++n) {
+        const StairPoint& s = o.stairPoints[n];
+        if (s.x == 0) break;
+        if ((n + 1) % 2 != 0) continue; // points are numbered from 1; an even one ends a stage
+        const QPointF p = box.Map(s.x, s.y);
+        const QString stage = QString::number((n + 1) / 2);
+        const double w = canvas.TextWidth(stage), h = canvas.TextHeight(stage);
+        QRectF r(p.x() - w - gap, p.y() - h - gap, w, h);
+        // Zoomed, a point outside the view keeps its place and is cut with its lines.
+        if (!box.Zoomed() || box.Inside({s.x, s.y})) {
+            r.moveLeft(std::max(r.left(), box.e + 1));
+            r.moveTop(std::max(r.top(), box.h - box.K + 1));
+        }
+        labels.push_back({n, stage, r});
+    }
+    std::vector<QRectF> taken;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const bool end = i == 0 || i + 1 == labels.size();
+        const auto overlaps = [&](const QRectF& r) { return r.intersects(labels[i].rect); };
+        if (!end && (overlaps(labels.back().rect) || std::any_of(taken.begin(), taken.end(), overlaps)))
+            continue;
+        labels[i].shown = true;
+        taken.push_back(labels[i].rect);
+    }
+    return labels;
+}
+
 std::vector<QRectF> DiagramTextAreas(const DiagramCanvas& canvas, const PlotBox& box, const DesignOutcome& o,
                                      const DiagramOptions& options) {
     std::vector<QRectF> areas = LegendKeepOff(canvas, box, o, options);
     const LegendLayout legend = OutcomeLegend(canvas, box, o, options);
     if (!legend.lines.empty()) areas.push_back(legend.block);
+    if (o.reached == Reached::Complete)
+        for (const StageLabel& label : StageLabels(canvas, box, o))
+            if (label.shown) areas.push_back(label.rect);
     return areas;
 }
 

@@ -66,8 +66,19 @@ LegendLayout OutcomeLegend(const DiagramCanvas& canvas, const PlotBox& box, cons
 // The design's three legend texts in the options' language.
 std::vector<QString> DesignLegendTexts(const DiagramOptions& options);
 
-// Everything a further label on a picture keeps clear of: the points and their labels, the legend and
-// the axis titles.
+// The stage numbers of an outcome's staircase: each just up and left of the point that ends its stage,
+// kept inside the plot (off the tick labels); where two would overlap, one is left out, never the first
+// or the last.
+struct StageLabel {
+    size_t point = 0; // index in the outcome's stairPoints of the point that ends the stage
+    QString text;
+    QRectF rect;
+    bool shown = false;
+};
+std::vector<StageLabel> StageLabels(const DiagramCanvas& canvas, const PlotBox& box, const DesignOutcome& o);
+
+// Everything a further label on a picture keeps clear of: the points and their labels, the legend, the
+// stage numbers and the axis titles.
 std::vector<QRectF> DiagramTextAreas(const DiagramCanvas& canvas, const PlotBox& box, const DesignOutcome& o,
                                      const DiagramOptions& options);
 

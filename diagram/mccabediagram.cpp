@@ -14,7 +14,27 @@ PlotBox PlotBoxOf(const DiagramCanvas& canvas) {
 
 PlotBox PlotBoxOf(const DiagramCanvas& canvas, const DiagramOptions& options) {
     if (canvas.IsPage()) return PlotBoxOf(canvas);
-    return PicturePlotBox(canvas.Width(), canvas.Height(), options.view);
+    return PicturePlotBox(canvas.Width(), canvas.Height(), options.view, options.oneScale);
+}
+
+PlotBox PicturePlotBox(double width, double height, const ViewWindow& view, bool oneScale) {
+    if (view.Whole() && !oneScale) return PicturePlotBox(width, height);
+    const double left = view.Whole() ? 25 : kZoomedLeftMargin;
+    PlotBox box(left, height - 25, width - left - 25, height - 50, view);
+    const double sx = view.x1 - view.x0, sy = view.y1 - view.y0;
+    if (!(box.f > 0 && box.K > 0 && sx > 0 && sy > 0)) return box;
+    // Compositions per unit across and up: the larger one serves both, the other side is padded.
+    const double perX = sx / box.f, perY = sy / box.K;
+    if (perX < perY) {
+        const double f = sx / perY;
+        box.e += (box.f - f) / 2;
+        box.f = f;
+    } else if (perY < perX) {
+        const double K = sy / perX;
+        box.h -= (box.K - K) / 2;
+        box.K = K;
+    }
+    return box;
 }
 
 QColor ColourOf(DiagramColour which, const DiagramCanvas& canvas, const DiagramOptions& options) {

@@ -35,6 +35,8 @@ struct DiagramOptions {
     // Exports of the screen diagram only: drawn over the finished picture with the picture's options (the
     // analysis overlays the screen shows). DrawDiagram itself never calls it.
     std::function<void(DiagramCanvas& canvas, const DiagramOptions& options)> overlays;
+    // Pictures only: one scale on both axes for the whole square too (exports; see PicturePlotBox).
+    bool oneScale = false;
     // Pictures only: legend entries after the design's three, for what is drawn over the diagram (the
     // analysis overlays), laid out and drawn with them.
     std::vector<LegendEntry> extraLegend;
@@ -75,10 +77,11 @@ inline PlotBox PicturePlotBox(double width, double height) {
 }
 // Zoomed, the left margin is wider: the tick labels of a close view are longer.
 constexpr double kZoomedLeftMargin = 45;
-inline PlotBox PicturePlotBox(double width, double height, const ViewWindow& view) {
-    if (view.Whole()) return PicturePlotBox(width, height);
-    return {kZoomedLeftMargin, height - 25, width - kZoomedLeftMargin - 25, height - 50, view};
-}
+// The plot box of a picture showing the view. A zoomed view has one scale on both axes, and so has the
+// whole square with oneScale (an exported picture): the plot is narrowed along the side with room to
+// spare and centred on it, so that the diagonal stays at 45 degrees. The whole square without oneScale
+// takes the picture's proportions, as the screen diagram always has.
+PlotBox PicturePlotBox(double width, double height, const ViewWindow& view, bool oneScale = false);
 
 // The diagram's named colours on a target (page colours differ; black and white turns them black).
 enum class DiagramColour {

@@ -41,28 +41,28 @@ QString Pick(const DiagramOptions& options, const char* esp, const char* eng) {
     return {};
 }
 
-// Where a label of the given size goes beside a point: right and above it first, then the other
-// corners, then farther out; the first place inside the plot shown that keeps clear of the areas, else
-// the first inside the plot; nothing when none is.
+// Where a label of the given size goes beside a point: right and above it first, then left, then above
+// its middle, then the same below, then farther out, each slid sideways into the plot shown where it
+// sticks out; the first place inside the plot that keeps clear of the areas, or nothing (the legend
+// names the value anyway).
 std::optional<QPointF> LabelBeside(QPointF p, QSizeF size, const PlotBox& box,
                                    const std::vector<QRectF>& areas) {
     constexpr double kPad = 3;
     const QRectF plot(box.e + kPad, box.h - box.K + kPad, box.f - 2 * kPad, box.K - 2 * kPad);
-    std::optional<QPointF> inside;
-    for (double d : {7.0, 14.0, 24.0}) {
-        const QPointF corners[] = {{p.x() + d, p.y() - size.height() - d / 2},
-                                   {p.x() - d - size.width(), p.y() - size.height() - d / 2},
-                                   {p.x() + d, p.y() + d / 2},
-                                   {p.x() - d - size.width(), p.y() + d / 2}};
-        for (const QPointF& at : corners) {
-            const QRectF r(at, size);
-            if (!plot.contains(r)) continue;
-            if (!inside) inside = at;
-            if (std::none_of(areas.begin(), areas.end(), [&](const QRectF& a) { return a.intersects(r); }))
-                return at;
+    if (!(size.width() <= plot.width())) return std::nullopt;
+    for (double d : {7.0, 14.0, 24.0, 40.0}) {
+        for (double top : {p.y() - size.height() - d / 2, p.y() + d / 2}) {
+            for (double left : {p.x() + d, p.x() - d - size.width(), p.x() - size.width() / 2}) {
+                left = std::clamp(left, plot.left(), plot.right() - size.width());
+                const QRectF r(QPointF(left, top), size);
+                if (!plot.contains(r)) continue;
+                if (std::none_of(areas.begin(), areas.end(),
+                                 [&](const QRectF& a) { return a.intersects(r); }))
+                    return r.topLeft();
+            }
         }
     }
-    return inside;
+    return std::nullopt;
 }
 
 QString Number(double v, int digits, const DiagramOptions& options) {

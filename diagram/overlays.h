@@ -28,7 +28,7 @@ std::vector<LegendEntry> OverlayLegend(const DesignOutcome& outcome, const Colum
 
 // Draws the chosen overlays that the analysis has, once the design got as far as the curve, in the
 // options' view window. The pinch's label stands inside the plot shown, clear of the points, their
-// labels and the legend where there is room.
+// labels, the stage numbers and the legend, or is left out where there is no such room.
 void DrawAnalysisOverlays(DiagramCanvas& canvas, const DesignOutcome& outcome, const ColumnAnalysis& analysis,
                           const OverlayChoice& choice, const DiagramOptions& options);
 

@@ -133,7 +133,7 @@ LegendLayout Arrange(const DiagramCanvas& canvas, const PlotBox& box, const std:
     }
     layout.textX = std::max(std::min(box.e + 0.405 * box.f, right - widest), left + kShortest + kGap);
     layout.sampleRight = layout.textX - kGap;
-    layout.sampleLeft = std::max(layout.sampleRight - 3 * box.e, left);
+    layout.sampleLeft = std::max(layout.sampleRight - 3 * (box.e - box.padLeft), left);
     layout.row.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const double up = i < kRowsUp.size() ? kRowsUp[i] : kRowsUp.back() - (i - 2.0) * kFurtherRows;

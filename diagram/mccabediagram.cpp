@@ -27,7 +27,8 @@ PlotBox PicturePlotBox(double width, double height, const ViewWindow& view, bool
     const double perX = sx / box.f, perY = sy / box.K;
     if (perX < perY) {
         const double f = sx / perY;
-        box.e += (box.f - f) / 2;
+        box.padLeft = (box.f - f) / 2;
+        box.e += box.padLeft;
         box.f = f;
     } else if (perY < perX) {
         const double K = sy / perX;

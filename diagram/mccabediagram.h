@@ -52,6 +52,7 @@ inline bool LinesDrawn(const DesignOutcome& o) {
 struct PlotBox {
     double e = 25, h = 0, f = 0, K = 0;
     ViewWindow view;
+    double padLeft = 0; // added to the picture's left margin to keep one scale (e - padLeft is the margin)
     PlotBox() = default;
     PlotBox(double e, double h, double f, double K, const ViewWindow& view = {})
         : e(e), h(h), f(f), K(K), view(view) {}

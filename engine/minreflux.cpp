@@ -2,6 +2,7 @@
 // reflux ratio whose operating lines pass through it; the largest bound is the minimum reflux ratio.
 #include "minreflux.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -14,17 +15,21 @@ namespace {
 constexpr double kInfinite = std::numeric_limits<double>::infinity();
 constexpr double kSameAsQLinePinch = 0.005;
 
-// Calls visit(x, y) for every point where the model knows the curve: x = k/1000 for constant alpha, and
-// in the table model both dense tables' points.
-template <typename Visit> void ForEachCurvePoint(const EquilibriumModel& model, Visit visit) {
+// Calls visit(x, y) for every point where the model knows the curve with lo < x < hi, and for some
+// points beside them: x = k/1000 for constant alpha, and in the table model both dense tables' points.
+template <typename Visit>
+void ForEachCurvePoint(const EquilibriumModel& model, double lo, double hi, Visit visit) {
+    // The points at x = k/1000 from just below lo to just above hi (visit checks the ends itself).
+    const int first = std::max(1, static_cast<int>(std::floor(lo * 1000)));
+    const int last = std::min(kDenseSize - 2, static_cast<int>(std::ceil(hi * 1000)));
     if (model.TableMode) {
         if (!model.dense) return;
-        for (int k = 0; k < kDenseSize; ++k) visit(k / 1000.0, model.dense->DenseY[k]);
+        for (int k = first; k <= last; ++k) visit(k / 1000.0, model.dense->DenseY[k]);
         for (int k = 0; k < kDenseSize; ++k) visit(model.dense->DenseX[k], k / 1000.0);
         return;
     }
     const double a = model.alpha;
-    for (int k = 1; k < kDenseSize - 1; ++k) {
+    for (int k = first; k <= last; ++k) {
         const double x = k / 1000.0;
         visit(x, x * a / (x * (a - 1) + 1));
     }
@@ -95,10 +100,32 @@ const char* PinchKindName(PinchKind kind) {
 CurvePinch GoverningPinch(const DesignInputs& in, const EquilibriumModel& model, double xm, double ym,
                           double qLineR) {
     CurvePinch p{qLineR, PinchKind::QLine, xm, ym};
-    ForEachCurvePoint(model, [&](double x, double y) {
+    // The operating lines at the largest bound so far: a point clearly above them is cleared by them and
+    // binds no more, so most points are passed by without the divisions of their own bound.
+    struct Lines {
+        bool usable = false;
+        double xq = 0, mE = 0, bE = 0, mS = 0, bS = 0;
+    };
+    auto linesAt = [&in](double R) {
+        Lines l;
+        if (!(std::isfinite(R) && R > 0 && in.q + R > 0)) return l;
+        l.mE = R / (R + 1);
+        l.bE = in.xD / (R + 1);
+        l.xq = QPointX(in, R);
+        if (!(l.xq > in.xB && l.xq < in.xD)) return l;
+        l.mS = (l.mE * l.xq + l.bE - in.xB) / (l.xq - in.xB);
+        l.bS = in.xB - in.xB * l.mS;
+        l.usable = true;
+        return l;
+    };
+    Lines best = linesAt(p.R);
+    ForEachCurvePoint(model, in.xB, in.xD, [&](double x, double y) {
+        if (!(x > in.xB && x < in.xD)) return;
+        if (best.usable && y > (x >= best.xq ? best.mE * x + best.bE : best.mS * x + best.bS) + 1e-9) return;
         const PointBound b = BoundOfPoint(in, x, y);
         if (!(b.R > p.R)) return;
         p.R = b.R;
+        best = linesAt(p.R);
         if (std::fabs(x - xm) <= kSameAsQLinePinch) {
             p.kind = PinchKind::QLine;
             p.x = xm;

@@ -52,7 +52,9 @@ FormAnalysis::FormAnalysis(QWidget* parent) : QWidget(parent, Qt::Window) {
             palette.setColor(QPalette::Base, QColor(255, 255, 225));
             field->setPalette(palette);
         }
-        field->setMinimumWidth(280);
+        // Wide enough for the longest text (a pinch point, a kind of pinch); no wider, so that the window
+        // fits beside the main window on a common screen.
+        field->setMinimumWidth(210);
         fields->addWidget(label, row, 0);
         fields->addWidget(field, row, 1);
         ++row;
@@ -85,7 +87,7 @@ FormAnalysis::FormAnalysis(QWidget* parent) : QWidget(parent, Qt::Window) {
     left->addWidget(LblREASON, 1);
 
     ChartRN = new RNChart(this);
-    ChartRN->setMinimumSize(440, 340);
+    ChartRN->setMinimumSize(430, 320);
     auto* hint = new QLabel(this);
     hint->setObjectName("LblHINT");
     auto* right = new QVBoxLayout;

@@ -4,11 +4,11 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
-#include <regex>
 #include <system_error>
 
 #include "cli_json.h"
 #include "lookup.h"
+#include "pressuretext.h"
 #include "tabletext.h"
 #include "textfile.h"
 #include "thermodata.h"
@@ -99,33 +99,9 @@ std::optional<std::string> SetVleSystem(VleOptions& options, const std::string& 
 }
 
 std::optional<std::string> SetVlePressure(VleOptions& options, const std::string& value) {
+    // Read when the equilibrium is solved, in the language and decimal symbol chosen (RunVle).
     options.anyGiven = true;
-    // A number (either decimal symbol) and an optional unit: "101.325", "1 atm", "760mmHg", "1,5 bar".
-    static const std::regex form(
-        R"(\s*([+]?(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)(?:[eE][+-]?[0-9]+)?)\s*([A-Za-z]*)\s*)");
-    std::smatch m;
-    const std::string usage = "--pressure takes a positive number with kPa, bar, atm or mmHg (" + value + ")";
-    if (!std::regex_match(value, m, form)) return usage;
-    std::string number = m[1].str();
-    std::replace(number.begin(), number.end(), ',', '.');
-    if (number.front() == '+') number.erase(0, 1);
-    double v = 0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
-    if (ec != std::errc() || ptr != number.data() + number.size() || !(v > 0)) return usage;
-    const std::string unit = Lower(m[2].str());
-    PressureUnit u;
-    if (unit.empty() || unit == "kpa")
-        u = PressureUnit::KPa;
-    else if (unit == "bar")
-        u = PressureUnit::Bar;
-    else if (unit == "atm")
-        u = PressureUnit::Atm;
-    else if (unit == "mmhg")
-        u = PressureUnit::MmHg;
-    else
-        return usage;
     options.pressure = value;
-    options.pressureKPa = ToKPa(v, u);
     return std::nullopt;
 }
 
@@ -162,10 +138,16 @@ std::optional<std::string> RunVle(const VleOptions& options, const std::string& 
         if (found.status != LookupStatus::Found) return LookupMessage(data, found, queries[i], lang);
         picks[i] = found.index;
     }
+    double pressureKPa = 101.325;
+    if (options.pressure) { // the same reading as the dialog's pressure field, unit kPa by default
+        const PressureText p = ParsePressureText(*options.pressure, dec);
+        if (!p.ok()) return PressureTextMessage(p, *options.pressure, lang);
+        pressureKPa = p.KPa(PressureUnit::KPa);
+    }
     VleRequest request;
     request.first = picks[0];
     request.second = picks[1];
-    request.pressureKPa = options.pressureKPa;
+    request.pressureKPa = pressureKPa;
     request.tablePoints = options.points;
     request.model = options.model == "ideal"    ? ModelChoice::Ideal
                     : options.model == "nrtl"   ? ModelChoice::Nrtl

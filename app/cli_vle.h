@@ -11,8 +11,7 @@ namespace zorvek {
 
 struct VleOptions {
     std::string system;                  // --system "A/B": names, formulas or CAS numbers
-    std::optional<std::string> pressure; // --pressure P[unit], as typed
-    double pressureKPa = 101.325;        // its value (1 atm unless given)
+    std::optional<std::string> pressure; // --pressure P[unit], as typed (1 atm unless given)
     std::string model = "auto";          // --model auto|ideal|nrtl|unifac
     int points = 41;                     // --points N, 3..99
     std::string outPath;                 // --vle-out FILE

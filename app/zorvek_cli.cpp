@@ -15,6 +15,9 @@
 
 #include "casefileio.h"
 #include "cli_analysis.h"
+#include "cli_equilibrium.h"
+#include "cli_exam.h"
+#include "cli_help.h"
 #include "cli_json.h"
 #include "cli_vle.h"
 #include "design.h"
@@ -52,17 +55,22 @@ struct CliRequest {
     std::string lang = "ENG";
     std::string decimal = ".";
     bool json = false;
-    CliAnalysisRequest analysis; // --analysis, --murphree
-    VleOptions vle;              // --system and its companions (cli_vle.h)
+    CliAnalysisRequest analysis;  // --analysis, --murphree
+    VleOptions vle;               // --system and its companions (cli_vle.h)
+    bool equilibriumOnly = false; // --equilibrium (cli_equilibrium.h)
+    ExamOptions exam;             // --exam, --exercise and their companions (cli_exam.h)
 };
 
-// One command-line option: its name, whether a value follows, and how it changes the request. apply
-// returns an error text for a value it does not accept.
+// One command-line option: its name, whether a value follows, how it changes the request (apply returns
+// an error text for a value it does not accept), the form of its value in the usage line ("T", "FILE")
+// and its line in --help in English and Spanish.
 struct OptionSpec {
     std::string_view name;
     bool takesValue;
     std::function<std::optional<std::string>(CliRequest&, const std::string&)> apply;
     std::string_view help;
+    std::string_view helpENG;
+    std::string_view helpESP;
 };
 
 std::optional<std::string> SetText(std::string& target, const std::string& value) {
@@ -72,95 +80,179 @@ std::optional<std::string> SetText(std::string& target, const std::string& value
 
 const std::vector<OptionSpec>& Options() {
     static const std::vector<OptionSpec> options = {
-        {"--alpha", true, [](CliRequest& r, const std::string& v) { return SetText(r.fields.alpha, v); },
-         "T"},
-        {"--q", true, [](CliRequest& r, const std::string& v) { return SetText(r.fields.q, v); }, "T"},
-        {"--zf", true, [](CliRequest& r, const std::string& v) { return SetText(r.fields.zF, v); }, "T"},
-        {"--xd", true, [](CliRequest& r, const std::string& v) { return SetText(r.fields.xD, v); }, "T"},
-        {"--xb", true, [](CliRequest& r, const std::string& v) { return SetText(r.fields.xB, v); }, "T"},
-        {"--r", true, [](CliRequest& r, const std::string& v) { return SetText(r.fields.R, v); }, "T"},
-        {"--e", true, [](CliRequest& r, const std::string& v) { return SetText(r.fields.E, v); }, "T"},
-        {"--table", true, [](CliRequest& r, const std::string& v) { return SetText(r.tablePath, v); },
-         "FILE"},
-        {"--case", true, [](CliRequest& r, const std::string& v) { return SetText(r.casePath, v); }, "FILE"},
-        {"--save", true, [](CliRequest& r, const std::string& v) { return SetText(r.savePath, v); }, "FILE"},
-        {"--pdf", true, [](CliRequest& r, const std::string& v) { return SetText(r.pdfPath, v); }, "FILE"},
-        {"--report", true, [](CliRequest& r, const std::string& v) { return SetText(r.reportDir, v); },
-         "DIR"},
+        {"--alpha", true, [](CliRequest& r, const std::string& v) { return SetText(r.fields.alpha, v); }, "T",
+         "relative volatility alpha", "volatilidad relativa alfa"},
+        {"--q", true, [](CliRequest& r, const std::string& v) { return SetText(r.fields.q, v); }, "T",
+         "thermal state q of the feed", "parámetro q del estado térmico de la alimentación"},
+        {"--zf", true, [](CliRequest& r, const std::string& v) { return SetText(r.fields.zF, v); }, "T",
+         "mole fraction of the more volatile component in the feed",
+         "fracción molar del componente más volátil en la alimentación"},
+        {"--xd", true, [](CliRequest& r, const std::string& v) { return SetText(r.fields.xD, v); }, "T",
+         "mole fraction in the distillate", "fracción molar en el destilado"},
+        {"--xb", true, [](CliRequest& r, const std::string& v) { return SetText(r.fields.xB, v); }, "T",
+         "mole fraction in the bottoms", "fracción molar en los fondos"},
+        {"--r", true, [](CliRequest& r, const std::string& v) { return SetText(r.fields.R, v); }, "T",
+         "reflux ratio R = L/D", "relación de reflujo R = L/D"},
+        {"--e", true, [](CliRequest& r, const std::string& v) { return SetText(r.fields.E, v); }, "T",
+         "overall plate efficiency E", "eficiencia global de plato E"},
+        {"--table", true, [](CliRequest& r, const std::string& v) { return SetText(r.tablePath, v); }, "FILE",
+         "solve in the table model with the first \"[[\" ... \"]]\" block of a table (*.vle) or case (*.mct) "
+         "file",
+         "resolver con el modelo de tabla con el primer bloque \"[[\" ... \"]]\" de un archivo de tabla "
+         "(*.vle) o de caso (*.mct)"},
+        {"--case", true, [](CliRequest& r, const std::string& v) { return SetText(r.casePath, v); }, "FILE",
+         "solve a saved case as opening it in the window would; field options beside it override single "
+         "fields",
+         "resolver un caso guardado como lo abriría la ventana; las opciones de campo dadas con él "
+         "sustituyen campos sueltos"},
+        {"--save", true, [](CliRequest& r, const std::string& v) { return SetText(r.savePath, v); }, "FILE",
+         "write the case given as a *.mct file before solving it",
+         "guardar el caso dado como archivo *.mct antes de resolverlo"},
+        {"--pdf", true, [](CliRequest& r, const std::string& v) { return SetText(r.pdfPath, v); }, "FILE",
+         "also write the two printed pages of a solved case as an A4 PDF file",
+         "escribir además las dos páginas impresas de un caso resuelto en un archivo PDF A4"},
+        {"--report", true, [](CliRequest& r, const std::string& v) { return SetText(r.reportDir, v); }, "DIR",
+         "write the worked solution (restempN.rex) and its diagram (mcth_tempN.jpg) into DIR, as \"View "
+         "report\" does",
+         "escribir la resolución (restempN.rex) y su diagrama (mcth_tempN.jpg) en DIR, como hace \"Ver "
+         "informe\""},
         {"--png", true, [](CliRequest& r, const std::string& v) { return SetText(r.pictures.pngPath, v); },
-         "FILE"},
+         "FILE", "also write the diagram as a PNG image; FILE ends in .png or has no extension",
+         "escribir además el diagrama como imagen PNG; FILE termina en .png o no tiene extensión"},
         {"--size", true, [](CliRequest& r, const std::string& v) { return ParsePictureSize(v, r.pictures); },
-         "WxH"},
+         "WxH", "size of the PNG image in pixels, each from 50 to 10000 (default 1600x1600)",
+         "tamaño de la imagen PNG en píxeles, cada lado de 50 a 10000 (por omisión 1600x1600)"},
         {"--svg", true, [](CliRequest& r, const std::string& v) { return SetText(r.pictures.svgPath, v); },
-         "FILE"},
+         "FILE", "also write the diagram as an SVG drawing; FILE ends in .svg or has no extension",
+         "escribir además el diagrama como dibujo SVG; FILE termina en .svg o no tiene extensión"},
         {"--summary", false,
          [](CliRequest& r, const std::string&) -> std::optional<std::string> {
              r.summary = true;
              return std::nullopt;
          },
-         ""},
+         "", "print the results summary of the first printed page instead of the result lines",
+         "imprimir el resumen de resultados de la primera página impresa en lugar de las líneas de "
+         "resultados"},
         {"--lang", true,
          [](CliRequest& r, const std::string& v) -> std::optional<std::string> {
              if (v != "ESP" && v != "ENG") return "--lang takes ESP or ENG";
              r.lang = v;
              return std::nullopt;
          },
-         "ESP|ENG"},
+         "ESP|ENG", "language of the texts printed (default ENG)",
+         "idioma de los textos impresos (por omisión ENG)"},
         {"--decimal", true,
          [](CliRequest& r, const std::string& v) -> std::optional<std::string> {
              if (v != "," && v != ".") return "--decimal takes , or .";
              r.decimal = v;
              return std::nullopt;
          },
-         ",|."},
-        {"--system", true, [](CliRequest& r, const std::string& v) { return SetVleSystem(r.vle, v); }, "A/B"},
+         ",|.",
+         "decimal symbol of the texts printed and of the field texts, as the window writes them (default .)",
+         "símbolo decimal de los textos impresos y de los textos de los campos, como los escribe la ventana "
+         "(por omisión .)"},
+        {"--system", true, [](CliRequest& r, const std::string& v) { return SetVleSystem(r.vle, v); }, "A/B",
+         "solve in the table model with a table generated from two components of the component library "
+         "(names in either language, formulas or CAS numbers)",
+         "resolver con el modelo de tabla con una tabla generada a partir de dos componentes de la "
+         "biblioteca (nombres en cualquiera de los dos idiomas, fórmulas o números CAS)"},
         {"--pressure", true, [](CliRequest& r, const std::string& v) { return SetVlePressure(r.vle, v); },
-         "P[kPa|bar|atm|mmHg]"},
+         "P[kPa|bar|atm|mmHg]",
+         "pressure of the equilibrium, a number in the decimal symbol of --decimal with its unit (default 1 "
+         "atm; a number alone is in kPa)",
+         "presión del equilibrio, un número con el símbolo decimal de --decimal y su unidad (por omisión "
+         "1 atm; un número solo está en kPa)"},
         {"--model", true, [](CliRequest& r, const std::string& v) { return SetVleModel(r.vle, v); },
-         "auto|ideal|nrtl|unifac"},
-        {"--points", true, [](CliRequest& r, const std::string& v) { return SetVlePoints(r.vle, v); }, "N"},
+         "auto|ideal|nrtl|unifac",
+         "activity model of the liquid (default auto: NRTL where the library has its parameters, else "
+         "original UNIFAC, else ideal)",
+         "modelo de actividad del líquido (por omisión auto: NRTL donde la biblioteca tiene sus parámetros, "
+         "si no UNIFAC original, si no ideal)"},
+        {"--points", true, [](CliRequest& r, const std::string& v) { return SetVlePoints(r.vle, v); }, "N",
+         "points of the generated table, the ends included, 3 to 99 (default 41)",
+         "puntos de la tabla generada, extremos incluidos, de 3 a 99 (por omisión 41)"},
         {"--vle-out", true,
          [](CliRequest& r, const std::string& v) {
              r.vle.anyGiven = true;
              return SetText(r.vle.outPath, v);
          },
-         "FILE"},
+         "FILE", "write the generated table as a table file (*.vle)",
+         "guardar la tabla generada como archivo de tabla (*.vle)"},
         {"--txy", false,
          [](CliRequest& r, const std::string&) -> std::optional<std::string> {
              r.vle.anyGiven = r.vle.txy = true;
              return std::nullopt;
          },
-         ""},
+         "", "add the object \"vle\" (T-x-y, azeotropes, the table) to the JSON, or print the same as text",
+         "añadir al JSON el objeto \"vle\" (T-x-y, azeótropos, la tabla), o imprimir lo mismo como texto"},
+        {"--equilibrium", false,
+         [](CliRequest& r, const std::string&) -> std::optional<std::string> {
+             r.vle.anyGiven = r.equilibriumOnly = true;
+             return std::nullopt;
+         },
+         "",
+         "only the equilibrium of --system: print the object \"vle\" alone, or its text, without solving the "
+         "case (case options beside it are a usage error)",
+         "solo el equilibrio de --system: escribir el objeto \"vle\" solo, o su texto, sin resolver el caso "
+         "(las opciones del caso junto a ella son un error de uso)"},
         {"--json", false,
          [](CliRequest& r, const std::string&) -> std::optional<std::string> {
              r.json = true;
              return std::nullopt;
          },
-         ""},
+         "", "print the outcome as one JSON object", "imprimir el resultado como un objeto JSON"},
         {"--analysis", false,
          [](CliRequest& r, const std::string&) -> std::optional<std::string> {
              r.analysis.analysis = true;
              return std::nullopt;
          },
-         ""},
+         "",
+         "add the column analysis: the true minimum reflux and its pinch, total reflux, the R-N curve, the "
+         "reason for a rejected case",
+         "añadir el análisis de la columna: el reflujo mínimo verdadero y su punto de contacto, el reflujo "
+         "total, la curva R-N, la razón de un caso rechazado"},
         {"--murphree", true,
-         [](CliRequest& r, const std::string& v) { return SetMurphreeEfficiency(r.analysis, v); }, "E"},
+         [](CliRequest& r, const std::string& v) { return SetMurphreeEfficiency(r.analysis, v); }, "E",
+         "also step the stages with the Murphree vapour efficiency E (0 < E <= 1)",
+         "escalonar además las etapas con la eficiencia de Murphree del vapor E (0 < E <= 1)"},
+        {"--exam", true, [](CliRequest& r, const std::string& v) { return SetExamCount(r.exam, v); }, "K",
+         "compose an exam of K different generated exercises (1 to 200) and print each one's code, statement "
+         "and answers; with --pdf the exam sheets, with --solutions the worked solutions",
+         "componer un examen de K ejercicios generados distintos (de 1 a 200) y escribir el código, el "
+         "enunciado y las respuestas de cada uno; con --pdf las hojas del examen, con --solutions las "
+         "resoluciones"},
+        {"--seed", true, [](CliRequest& r, const std::string& v) { return SetExamSeed(r.exam, v); }, "S",
+         "the exam's seed, a whole number: the same seed and level give the same exam (default: from the "
+         "clock, "
+         "and printed)",
+         "la semilla del examen, un número entero: la misma semilla y el mismo nivel dan el mismo examen "
+         "(por "
+         "omisión: del reloj, y se escribe)"},
+        {"--level", true, [](CliRequest& r, const std::string& v) { return SetExamLevel(r.exam, v); },
+         "1|2|3", "level of the exercises: 1 basic, 2 intermediate, 3 advanced (default 1)",
+         "nivel de los ejercicios: 1 básico, 2 intermedio, 3 avanzado (por omisión 1)"},
+        {"--solutions", true,
+         [](CliRequest& r, const std::string& v) { return SetText(r.exam.solutionsPath, v); }, "FILE",
+         "with --exam: write the worked solutions as a PDF file",
+         "con --exam: escribir las resoluciones en un archivo PDF"},
+        {"--exercise", true, [](CliRequest& r, const std::string& v) { return SetExerciseCode(r.exam, v); },
+         "CODE",
+         "print the generated exercise of a code (such as 2-0007QF1): its case, feed flow and answers",
+         "escribir el ejercicio generado de un código (como 2-0007QF1): su caso, el caudal de alimentación y "
+         "las respuestas"},
     };
     return options;
 }
 
+std::vector<OptionHelp> OptionHelps() {
+    std::vector<OptionHelp> helps;
+    for (const OptionSpec& o : Options())
+        helps.push_back({o.name, o.takesValue ? o.help : std::string_view(), o.helpENG, o.helpESP});
+    return helps;
+}
+
 std::string UsageLine() {
-    std::string usage = "usage: zorvek-cli";
-    for (const OptionSpec& o : Options()) {
-        usage += " [";
-        usage += o.name;
-        if (o.takesValue) {
-            usage += ' ';
-            usage += o.help;
-        }
-        usage += "]";
-    }
-    return usage;
+    return CliUsageLine(OptionHelps());
 }
 
 // Parses argv into the request; an error text on failure.
@@ -190,17 +282,15 @@ struct CliResult {
     std::string fileError;
     std::string summary; // --summary of a solved case
     VleRun vle;          // --system: the generated table and its report
+    std::string note;    // a line for standard error about an option that had no effect
 };
 
 // Reads the first table block of a table or case file, checks and completes it, and builds the dense
 // tables. Returns the error line on failure.
 std::optional<std::string> LoadTable(const std::string& path, const std::string& lang, DenseTables& dense,
                                      EquilibriumTable* acceptedTable = nullptr) {
-    const std::string unreadable =
-        InLanguage(lang, "ERROR: No se pudo leer el archivo:", "ERROR: Unable to read the file:") + " " +
-        path;
-    std::string content, error;
-    if (!ReadWholeTextFile(path, content, error)) return unreadable; // also a folder, a device, a huge file
+    std::string content;
+    if (auto error = ReadNamedFile(path, lang, content)) return error; // missing, a folder, a device, huge
     const std::string text = WithCrLfLineEnds(content);
     const std::optional<std::string_view> block = FindTableBlock(text);
     if (!block) return Message(MessageId::InvalidFormat, lang) + " " + path;
@@ -227,17 +317,34 @@ struct CaseState {
     bool tableModel = false;
 };
 
+bool Given(const CliRequest& request, std::string_view option) {
+    return std::find(request.given.begin(), request.given.end(), option) != request.given.end();
+}
+
+// The field texts as the window would hold them: typing "," or "." in an entry field writes the decimal
+// symbol in use, and the start-up texts are converted to it, so that the summary, the report and a saved
+// case show the inputs with the symbol of their results. Texts read from a case file stay as written.
+void WriteDecimalSymbol(CaseTexts& fields, char symbol) {
+    for (std::string* text :
+         {&fields.alpha, &fields.q, &fields.zF, &fields.xD, &fields.xB, &fields.R, &fields.E})
+        std::replace_if(
+            text->begin(), text->end(), [](char c) { return c == ',' || c == '.'; }, symbol);
+}
+
+// Checks of the request as a whole, once every option has been read; an error text in the language asked
+// for.
+std::optional<std::string> CheckRequest(const CliRequest& request) {
+    return CheckPictureExtensions(request.pictures, request.lang);
+}
+
 // --case: the file's fields (a missing tag leaves its field empty, as opening it in the window does)
 // under the field options given beside it, its names, table and model.
 std::optional<std::string> LoadCase(const CliRequest& request, CaseState& state) {
     CaseReadResult read;
     if (auto error = LoadCaseFile(request.casePath, request.lang, read)) return error;
-    auto given = [&](std::string_view option) {
-        return std::find(request.given.begin(), request.given.end(), option) != request.given.end();
-    };
     auto take = [&](CaseField field, std::string_view option, std::string& target, const std::string& typed) {
         const std::optional<std::string>& fromFile = read.fields[static_cast<int>(field)];
-        target = given(option) ? typed : fromFile.value_or("");
+        target = Given(request, option) ? typed : fromFile.value_or("");
     };
     const CaseTexts& typed = request.fields;
     take(CaseField::ALPHA, "--alpha", state.fields.alpha, typed.alpha);
@@ -333,6 +440,13 @@ CliResult SolveRequest(const CliRequest& request) {
             return result;
         }
     }
+    if (settings.TableMode && Given(request, "--alpha"))
+        result.note =
+            InLanguage(request.lang,
+                       "zorvek-cli: --alpha no se usa: el caso se resuelve con el modelo de tabla, "
+                       "cuyo equilibrio da la tabla",
+                       "zorvek-cli: --alpha is not used: the case is solved in the table model, whose "
+                       "equilibrium comes from the table");
     result.outcome = Calcular(state.fields, settings);
     result.exitCode = result.outcome.reached == Reached::Complete ? kExitSolved : kExitRejected;
     // Pictures show the case as far as it got, rejected or not.
@@ -434,10 +548,15 @@ std::string HumanOutcome(const DesignOutcome& o, const std::string& lang) {
 } // namespace
 
 int main(int argc, char** argv) {
+    QuietQtMessages();
+    // --help wins over everything else; "--lang ESP" anywhere asks for it in Spanish.
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << UsageLine() << "\n";
+            std::string lang = "ENG";
+            for (int j = 1; j + 1 < argc; ++j)
+                if (std::string_view(argv[j]) == "--lang") lang = argv[j + 1];
+            std::cout << CliHelpText(OptionHelps(), lang);
             return 0;
         }
     }
@@ -446,15 +565,43 @@ int main(int argc, char** argv) {
         std::cerr << "zorvek-cli: " << *error << " (" << UsageLine() << ")\n";
         return kExitUsage;
     }
-    if (request.vle.anyGiven && !request.vle.Requested()) {
-        std::cerr << "zorvek-cli: --pressure, --model, --points, --vle-out and --txy need --system\n";
+    if (auto error = CheckRequest(request)) {
+        std::cerr << *error << "\n";
         return kExitUsage;
+    }
+    WriteDecimalSymbol(request.fields, request.decimal.front());
+    if (request.exam.Requested()) { // the teaching mode's exercises, in cli_exam.cpp
+        for (const std::string& o : request.given)
+            if (o != "--exam" && o != "--exercise" && o != "--seed" && o != "--level" && o != "--pdf" &&
+                o != "--solutions" && o != "--lang" && o != "--decimal" && o != "--json") {
+                std::cerr << "zorvek-cli: " << o << " cannot be combined with --exam or --exercise\n";
+                return kExitUsage;
+            }
+        return RunExam(request.exam, request.pdfPath, request.lang, request.decimal, request.json);
+    }
+    if ((request.exam.seed || request.exam.level != 1 || !request.exam.solutionsPath.empty())) {
+        std::cerr << "zorvek-cli: --seed, --level and --solutions need --exam\n";
+        return kExitUsage;
+    }
+    if (request.vle.anyGiven && !request.vle.Requested()) {
+        std::cerr << "zorvek-cli: --pressure, --model, --points, --vle-out, --txy and --equilibrium need "
+                     "--system\n";
+        return kExitUsage;
+    }
+    if (request.equilibriumOnly) {
+        if (auto error = CheckEquilibriumOptions(request.given)) {
+            std::cerr << "zorvek-cli: " << *error << "\n";
+            return kExitUsage;
+        }
+        return RunEquilibriumOnly(request.vle, request.lang, request.decimal, request.json, std::cout,
+                                  std::cerr);
     }
     const CliResult result = SolveRequest(request);
     if (result.exitCode == kExitUsage) {
         std::cerr << result.fileError << "\n";
         return kExitUsage;
     }
+    if (!result.note.empty()) std::cerr << result.note << "\n";
     if (!request.json) std::cout << result.vle.notices;
     if (request.summary && result.exitCode == kExitSolved)
         std::cout << result.summary;

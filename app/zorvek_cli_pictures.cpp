@@ -1,6 +1,8 @@
 #include "zorvek_cli_pictures.h"
 
+#include <cctype>
 #include <charconv>
+#include <cstdio>
 
 #ifdef ZORVEK_CLI_PDF
 #include <QFont>
@@ -23,7 +25,48 @@ std::optional<int> PictureSide(std::string_view text) {
     return value;
 }
 
+// The extension of the path's last component, in lower case ("" when it has none).
+std::string ExtensionOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos || dot == 0) return {};
+    std::string extension = name.substr(dot + 1);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension;
+}
+
 } // namespace
+
+void QuietQtMessages() {
+#ifdef ZORVEK_CLI_PDF
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg) std::fprintf(stderr, "zorvek-cli: %s\n", qPrintable(message));
+    });
+#endif
+}
+
+std::optional<std::string> CheckPictureExtensions(const CasePictures& pictures, const std::string& lang) {
+    struct Picture {
+        const char* option;
+        const std::string& path;
+        const char* extension;
+        const char* english; // what the option writes
+        const char* spanish;
+    };
+    for (const Picture& p : {Picture{"--png", pictures.pngPath, "png", "a PNG image", "una imagen PNG"},
+                             Picture{"--svg", pictures.svgPath, "svg", "an SVG drawing", "un dibujo SVG"}}) {
+        const std::string found = ExtensionOf(p.path);
+        if (p.path.empty() || found.empty() || found == p.extension) continue;
+        const std::string option = std::string("zorvek-cli: ") + p.option;
+        if (lang == "ESP")
+            return option + " escribe " + p.spanish + " y " + p.path + " termina en ." + found +
+                   ": use un nombre ." + p.extension;
+        return option + " writes " + p.english + " and " + p.path + " ends in ." + found + ": use a ." +
+               p.extension + " name";
+    }
+    return std::nullopt;
+}
 
 std::optional<std::string> ParsePictureSize(const std::string& text, CasePictures& pictures) {
     const size_t x = text.find_first_of("xX");

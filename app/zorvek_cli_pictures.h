@@ -13,8 +13,17 @@ struct CasePictures {
     int width = 1600, height = 1600; // of the PNG, in pixels
 };
 
+// Keeps Qt's own diagnostics (a missing runtime folder, font notes) off standard error, which carries
+// the program's one line on failure; a fatal one is still written.
+void QuietQtMessages();
+
 // Reads "WxH" (two whole numbers from 50 to 10000); an error text otherwise.
 std::optional<std::string> ParsePictureSize(const std::string& text, CasePictures& pictures);
+
+// A picture named for another kind of file (--png x.jpg, --svg x.png) would hold data its name does not
+// announce: the error text in the language ("ESP" or "ENG"). A name without an extension is taken as
+// given.
+std::optional<std::string> CheckPictureExtensions(const CasePictures& pictures, const std::string& lang);
 
 // Writes the pictures asked for; the error text of the first that cannot be written.
 std::optional<std::string> WriteCasePictures(const CasePictures& pictures, const DesignOutcome& outcome,

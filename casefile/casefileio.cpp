@@ -1,33 +1,25 @@
 #include "casefileio.h"
 
+#include <cerrno>
+
 #include "casemessages.h"
 #include "textfile.h"
 
 namespace zorvek {
 
-namespace {
-
-// A message of several lines on one line, for a terminal.
-std::string OneLine(std::string_view text) {
-    std::string line;
-    line.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            line += ' ';
-            ++i;
-        } else {
-            line += text[i];
-        }
-    }
-    return line;
+std::optional<std::string> ReadNamedFile(const std::string& path, std::string_view uiLanguage,
+                                         std::string& text) {
+    std::string error;
+    int code = 0;
+    if (ReadWholeTextFile(path, text, error, &code)) return std::nullopt;
+    if (code == ENOENT) return OneLine(FileNotFoundMessage(path, uiLanguage));
+    return OneLine(FileUnreadableMessage(path, code, error, uiLanguage));
 }
-
-} // namespace
 
 std::optional<std::string> LoadCaseFile(const std::string& path, std::string_view uiLanguage,
                                         CaseReadResult& out) {
-    std::string text, error;
-    ReadWholeTextFile(path, text, error); // unreadable: empty text, which fails for format
+    std::string text;
+    if (auto error = ReadNamedFile(path, uiLanguage, text)) return error;
     out = ReadCaseText(text, uiLanguage);
     if (out.status == CaseReadStatus::BadFormat) return OneLine(CaseInvalidFormatMessage(path, uiLanguage));
     if (out.status == CaseReadStatus::Rejected) return out.message;

@@ -9,8 +9,14 @@
 
 namespace zorvek {
 
-// Reads and checks the case file at path. An unreadable file or one without its table block gives the
-// invalid-format line, a table failing its checks gives the check's message.
+// Reads the whole file at path. A file that is not there gives the not-found line, one that cannot be
+// read (a folder, a device, too large, no permission) the unreadable line with the system's reason: the
+// messages the window gives for a file named on its command line.
+std::optional<std::string> ReadNamedFile(const std::string& path, std::string_view uiLanguage,
+                                         std::string& text);
+
+// Reads and checks the case file at path. A missing or unreadable file gives ReadNamedFile's line, one
+// without its table block the invalid-format line, a table failing its checks the check's message.
 std::optional<std::string> LoadCaseFile(const std::string& path, std::string_view uiLanguage,
                                         CaseReadResult& out);
 

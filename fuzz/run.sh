@@ -18,6 +18,8 @@ all_targets=(
   "markup:fuzz/markup_fuzz.cpp:app/markview/markup.cpp"
   "thermo_data:fuzz/thermo_data_fuzz.cpp:thermo"
   "thermo_lookup:fuzz/thermo_lookup_fuzz.cpp:thermo"
+  "pressure_text:fuzz/pressure_text_fuzz.cpp:thermo"
+  "json:fuzz/json_fuzz.cpp:json"
 )
 wanted=("$@")
 status=0

@@ -10,4 +10,5 @@ zorvek_fuzz_replay(markup markup_fuzz.cpp markview_markup)
 # The component library: its reader on any bytes, and the look-up and equilibrium on the shipped data.
 zorvek_fuzz_replay(thermo_data thermo_data_fuzz.cpp zorvek_thermo)
 zorvek_fuzz_replay(thermo_lookup thermo_lookup_fuzz.cpp zorvek_thermo)
+zorvek_fuzz_replay(pressure_text pressure_text_fuzz.cpp zorvek_thermo)
 target_compile_definitions(replay_thermo_lookup PRIVATE ZORVEK_THERMO_DATA_FILE="${ZORVEK_THERMO_DATA_SOURCE}")

@@ -1,11 +1,12 @@
-// The component look-up on any query against the shipped library, then the equilibrium of a pair, a
-// pressure and a model chosen by the input's first bytes: indices stay in range, and every table that
-// comes out rises strictly from (0, 0) to (1, 1).
+// The component look-up and the nearest names on any query against the shipped library, then the
+// equilibrium of a pair, a pressure and a model chosen by the input's first bytes: indices stay in
+// range, and every table that comes out rises strictly from (0, 0) to (1, 1).
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "lookup.h"
 #include "thermodata.h"
@@ -37,9 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (found.status == LookupStatus::Found && (found.index < 0 || found.index >= n)) std::abort();
     if (found.status == LookupStatus::Ambiguous && found.candidates.size() < 2) std::abort();
     (void)LookupMessage(d, found, query, "ESP");
-    for (const char* lang : {"ESP", "ENG"})
+    for (const char* lang : {"ESP", "ENG"}) {
         for (int i : SearchComponents(d, query, lang))
             if (i < 0 || i >= n) std::abort();
+        const std::vector<int> near = SuggestComponents(d, query, lang);
+        if (near.size() > 3) std::abort();
+        for (int i : near)
+            if (i < 0 || i >= n) std::abort();
+    }
     if (size < 6) return 0;
     VleRequest request;
     request.first = (data[0] | data[1] << 8) % n;

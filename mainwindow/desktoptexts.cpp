@@ -1,6 +1,7 @@
 #include "desktoptexts.h"
 
 #include "appstate.h"
+#include "casemessages.h"
 
 namespace zorvek::desktoptext {
 
@@ -76,15 +77,14 @@ QString RedoCaption(const QString& description) {
     return description.isEmpty() || head.isEmpty() ? head : head + " " + description;
 }
 
+// The same texts as the command-line solver's, from the one table of file messages.
 QString FileNotFound(const QString& path) {
-    const QString head = T("ERROR: No se encuentra el archivo:", "ERROR: File not found:");
-    return head.isEmpty() ? head : head + "\r\n" + path;
+    return QString::fromStdString(FileNotFoundMessage(path.toStdString(), appState().LanguageStd()));
 }
 
 QString FileUnreadable(const QString& path, int code, const QString& description) {
-    const QString head = T("ERROR: No se pudo leer el archivo:", "ERROR: Unable to read the file:");
-    if (head.isEmpty()) return head;
-    return head + "\r\n" + path + "\r\nError : " + QString::number(code) + " - " + description;
+    return QString::fromStdString(
+        FileUnreadableMessage(path.toStdString(), code, description.toStdString(), appState().LanguageStd()));
 }
 
 QString SeveralFiles(const QString& opened, const QStringList& notOpened) {

@@ -35,6 +35,7 @@ FormMain::FormMain(QWidget* parent) : QMainWindow(parent) {
     SetUpDesktopConventions();
     CreateAnalysisMenus();
     CreateEquilibriumMenu(); // after Edit and View, before Options
+    CreateTeachMenu();       // before Help
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

@@ -24,6 +24,7 @@
 //   formmain_recent.cpp   the recent cases of the File menu
 //   formmain_analysis.cpp analysis menu and window, View menu with the diagram overlays, error tooltip
 //   formmain_components.cpp the Equilibrium menu: the components dialog, then the table editor
+//   formmain_teach.cpp    the Teach menu: the exercise window and the exam sheets dialog
 #pragma once
 
 #include <QImage>
@@ -58,6 +59,7 @@ class CaseHistory;
 class DiagramCanvas;
 class DiagramView;
 class FormAnalysis;
+class FormExercise;
 class FormXYinput;
 struct DiagramOptions;
 struct LegendEntry;
@@ -210,6 +212,18 @@ class FormMain : public QMainWindow {
     OverlayChoice ChosenOverlays() const;
     std::vector<LegendEntry> OverlayLegendEntries(const DiagramOptions& options) const;
     void TakeReflux(double R); // R chosen on the R-N chart
+    // Its place (formmain_windowplace.cpp): beside the main window at first, then where it was left.
+    void PlaceAnalysisWindow();
+    void RememberAnalysisPlace();
+
+    // ---- teaching mode (formmain_teach.cpp) ----
+    QMenu* mnu_Ensenar = nullptr;
+    QAction* mnu_Ensenar_EJERCICIO = nullptr;
+    QAction* mnu_Ensenar_EXAMEN = nullptr;
+    FormExercise* frmEjercicio = nullptr; // the exercise window, made at its first opening
+    void CreateTeachMenu();
+    void mnu_Ensenar_EJERCICIO_Click();
+    void mnu_Ensenar_EXAMEN_Click();
 
     // ---- drag state (formmain_drag.cpp, formmain_pointer.cpp) ----
     bool DragFlag = false;             // a slider cursor or point marker is being dragged
@@ -316,6 +330,7 @@ class FormMain : public QMainWindow {
     QImage ScreenDiagramImage(QSize pixels, double scale);
     const DesignOutcome* ShownOutcome();
     DiagramOptions ExportOptions();
+    QString ExportDialogFolder() const; // where the export and PDF dialogs start
     // Files given on the command line or dropped on the window (formmain_open.cpp): one case (*.mct or
     // any other name) or one table (*.vle, opened in the editor); a clear message for the others.
     void OpenFiles(const QStringList& paths, bool promptFirst);

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 
 #include "analysistexts.h"
 #include "appstate.h"
@@ -68,10 +67,7 @@ void FormMain::mnu_Analisis_VENTANA_Click() {
         frmAnalisis = new FormAnalysis(this);
         connect(frmAnalisis, &FormAnalysis::RefluxChosen, this, &FormMain::TakeReflux);
         connect(frmAnalisis, &FormAnalysis::MurphreeChanged, this, [this] { Calcular(); });
-        // Beside the main window when the screen has room for it there.
-        const QRect screen = this->screen()->availableGeometry();
-        const QRect room(frameGeometry().topRight() + QPoint(8, 0), frmAnalisis->frameGeometry().size());
-        if (screen.contains(room)) frmAnalisis->move(room.topLeft());
+        PlaceAnalysisWindow();
     }
     frmAnalisis->show();
     frmAnalisis->raise();

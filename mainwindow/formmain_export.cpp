@@ -8,6 +8,7 @@
 #include "desktoptexts.h"
 #include "diagramexport.h"
 #include "diagramview.h"
+#include "dialogfolders.h"
 #include "files.h"
 #include "formmain.h"
 #include "overlays.h"
@@ -41,6 +42,13 @@ DiagramOptions FormMain::ExportOptions() {
     return options;
 }
 
+QString FormMain::ExportDialogFolder() const {
+    // The case's own folder, else the folder of the last export, else that of the last case.
+    const QString caseFolder = DocumentName.isEmpty() ? QString() : FolderOf(DocumentName);
+    return DialogStartFolder({caseFolder, RememberedFolder(kLastExportFolderKey),
+                              RememberedFolder(kLastCaseFolderKey), appState().PATH_FILE});
+}
+
 const DesignOutcome* FormMain::ShownOutcome() {
     return Blank(Picture1->Image()) ? nullptr : &LastOutcome;
 }
@@ -54,15 +62,14 @@ void FormMain::mnu_Archivo_EXPORTDIAGRAM_Click() {
     request.save = true;
     request.title = desktoptext::ExportDialogTitle();
     request.filter = desktoptext::ExportFilter();
-    request.folder = DocumentName.isEmpty() ? appState().PATH_FILE : FolderOf(DocumentName);
-    if (request.folder.isEmpty()) request.folder = ApplicationFolder();
+    request.folder = ExportDialogFolder();
     if (!DocumentName.isEmpty()) {
         const QString name = DocumentName.mid(DocumentName.lastIndexOf('/') + 1);
         const int dot = name.lastIndexOf('.');
         request.fileName = (dot > 0 ? name.left(dot) : name) + ".png";
     }
     request.overwritePrompt = true;
-    QString path = seams().fileDialog(this, request);
+    QString path = ChooseSaveFile(this, request, "png");
     if (path.isEmpty()) return;
     if (PictureFormatOf(path).isEmpty()) path += ".png";
     QSize pixels(kExportPixels, kExportPixels);
@@ -82,6 +89,7 @@ bool FormMain::ExportDiagram(const QString& path, QSize pixels) {
         WriteDiagramPicture(path, ShownOutcome(), ExportOptions(), Picture1->font(), pixels, scale, &error);
     busy.Restore();
     if (!written) ShowError(this, desktoptext::ExportFailed(path, error.code, error.description));
+    if (written) RememberFolderOf(kLastExportFolderKey, path);
     return written;
 }
 

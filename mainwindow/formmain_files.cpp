@@ -8,6 +8,7 @@
 #include "casefile.h"
 #include "casehistory.h"
 #include "casemessages.h"
+#include "dialogfolders.h"
 #include "files.h"
 #include "formmain.h"
 #include "seams.h"
@@ -16,10 +17,11 @@ namespace zorvek {
 
 namespace {
 
-// Both dialogs start in the case folder, or in the application folder while there is none.
+// Both dialogs start in the folder of the last case opened or saved (or, from settings written before
+// that was kept, the case folder); while there is none, in the program's folder when it is a writable
+// folder of its own, else in the user's documents folder.
 QString CaseDialogFolder() {
-    const QString folder = appState().PATH_FILE;
-    return folder.isEmpty() ? ApplicationFolder() : folder;
+    return DialogStartFolder({RememberedFolder(kLastCaseFolderKey), appState().PATH_FILE});
 }
 
 QString CaseFilter() {
@@ -99,7 +101,8 @@ bool FormMain::Save_As() {
     request.filter = CaseFilter();
     request.folder = CaseDialogFolder();
     request.overwritePrompt = true;
-    const QString path = seams().fileDialog(this, request);
+    // A name typed without an extension is saved as a case (*.mct), so that it shows in the open dialog.
+    const QString path = ChooseSaveFile(this, request, "mct");
     if (path.isEmpty()) return false;
     return Save(path);
 }
@@ -138,12 +141,14 @@ bool FormMain::Save(const QString& path) {
     Modified = false;
     if (History) History->Saved(previousName, path);
     AddRecentCase(path);
+    RememberFolderOf(kLastCaseFolderKey, path);
     return true;
 }
 
 void FormMain::Abrir(const QString& path) {
     const CaseStep step(*this, CaseStepKind::Open);
     appState().PATH_FILE = FolderOf(path);
+    RememberFolderOf(kLastCaseFolderKey, path);
     BusyCursor busy;
     QString content;
     ReadTextFile(path, content); // unreadable: empty text, which fails for format below

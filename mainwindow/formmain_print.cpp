@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "appstate.h"
+#include "dialogfolders.h"
 #include "files.h"
 #include "formmain.h"
 #include "frmimprimir.h"
@@ -36,13 +37,27 @@ PageSource WindowPages(FormMain& w) {
 } // namespace
 
 void FormMain::mnu_Archivo_PRINT_Click() {
-    if (!printerSeam().printerNames || printerSeam().printerNames().isEmpty()) return;
-    if (CalculationErrorShows()) return;
+    AppState& state = appState();
+    // Say why nothing can be printed rather than do nothing: a case that is not solved has no pages, and
+    // without a printer the same pages can go to a PDF file.
+    if (CalculationErrorShows()) {
+        QString text = Pick(printtext::NotSolved, state.UiLanguage) + "\r\n" + LblERROR->text();
+        if (!LblERROR->toolTip().isEmpty()) text += "\r\n" + LblERROR->toolTip();
+        seams().messageBox(this, MessageRequest{MsgIcon::Warning, MsgButtons::Ok,
+                                                Pick(printtext::DialogTitle, state.UiLanguage), text});
+        return;
+    }
+    if (!printerSeam().printerNames || printerSeam().printerNames().isEmpty()) {
+        const MessageRequest offer{MsgIcon::Question, MsgButtons::YesNo,
+                                   Pick(printtext::DialogTitle, state.UiLanguage),
+                                   Pick(printtext::NoPrinter, state.UiLanguage)};
+        if (seams().messageBox(this, offer) == MsgAnswer::Yes) mnu_Archivo_PDF_Click();
+        return;
+    }
     {
         frmImprimir dialog(this);
         dialog.exec();
     }
-    AppState& state = appState();
     if (!state.PrintAccepted) return;
     std::unique_ptr<PageDevice> device = printerSeam().openPrinter ? printerSeam().openPrinter() : nullptr;
     if (!device) {
@@ -71,15 +86,14 @@ void FormMain::mnu_Archivo_PDF_Click() {
     request.save = true;
     request.title = Pick(printtext::PdfDialogTitle, state.UiLanguage);
     request.filter = Pick(printtext::PdfFilter, state.UiLanguage);
-    request.folder = DocumentName.isEmpty() ? state.PATH_FILE : FolderOf(DocumentName);
+    request.folder = ExportDialogFolder();
     if (!DocumentName.isEmpty()) {
         const QString name = DocumentName.mid(DocumentName.lastIndexOf('/') + 1);
         const int dot = name.lastIndexOf('.');
         request.fileName = (dot > 0 ? name.left(dot) : name) + ".pdf";
     }
-    const QString chosen = seams().fileDialog(this, request);
-    if (chosen.isEmpty()) return;
-    const QString path = WithPdfExtension(chosen);
+    const QString path = ChooseSaveFile(this, request, "pdf");
+    if (path.isEmpty()) return;
 
     // The exported pages are always in colour; the printer's black-and-white choice stays as it was.
     const bool blackAndWhite = state.BlackAndWhite;
@@ -92,7 +106,9 @@ void FormMain::mnu_Archivo_PDF_Click() {
     if (!written) {
         ShowError(this, Pick(printtext::PdfWriteFailed, state.UiLanguage) + "\r\n" + path +
                             "\r\nError : " + QString::number(error.code) + " - " + error.description);
+        return;
     }
+    RememberFolderOf(kLastExportFolderKey, path);
 }
 
 } // namespace zorvek

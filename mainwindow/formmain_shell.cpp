@@ -50,6 +50,7 @@ void FormMain::Form_Load() {
 
 void FormMain::Form_Unload() {
     SaveSettingsAtExit();
+    RememberAnalysisPlace();
     DeleteTemporaryFiles(TempFolder());
 }
 

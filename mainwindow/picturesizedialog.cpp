@@ -1,9 +1,11 @@
 #include "picturesizedialog.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "desktoptexts.h"
 
@@ -40,6 +42,16 @@ PictureSizeDialog::PictureSizeDialog(QWidget* parent, QSize initial) : QDialog(p
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Two small fields make a narrow window, whose title bar would cut the title ("Tama... magen").
+    const int title = QFontMetrics(TitleFont(font())).horizontalAdvance(windowTitle());
+    setMinimumWidth(std::max(sizeHint().width(), title + kTitleBarButtons));
+}
+
+QFont PictureSizeDialog::TitleFont(const QFont& dialogFont) {
+    QFont title = dialogFont;
+    title.setBold(true);
+    if (title.pointSizeF() > 0) title.setPointSizeF(title.pointSizeF() + 2);
+    return title;
 }
 
 QSize PictureSizeDialog::Size() const {

@@ -15,6 +15,11 @@ class PictureSizeDialog : public QDialog {
 
     QSpinBox* Width = nullptr;
     QSpinBox* Height = nullptr;
+
+    // Room a title bar takes beside its title: the window menu or icon and three buttons.
+    static constexpr int kTitleBarButtons = 160;
+    // The font window managers commonly set titles in: the dialog's own, bold and two points larger.
+    static QFont TitleFont(const QFont& dialogFont);
 };
 
 } // namespace zorvek

@@ -31,7 +31,15 @@ inline constexpr PrintTextPair StagesHeading{"Composición de los platos teóric
 inline constexpr PrintTextPair PaperTooSmall{
     "ERROR: El tamaño del papel de la impresora es demasiado pequeño.", "ERROR: Paper size too small."};
 inline constexpr PrintTextPair PrintFailed{"ERROR: No se pudo imprimir el documento.",
-                                            "ERROR: The document could not be printed."};
+                                           "ERROR: The document could not be printed."};
+// Print asked for when it cannot print: no printer is installed (the PDF export is offered instead), or
+// the case shown is not solved (the error line and its reason follow).
+inline constexpr PrintTextPair NoPrinter{"No hay ninguna impresora instalada.\r\n"
+                                         "¿Desea exportar las páginas a un archivo PDF?",
+                                         "No printer is installed.\r\n"
+                                         "Do you want to export the pages to a PDF file instead?"};
+inline constexpr PrintTextPair NotSolved{"No se puede imprimir: el caso no está resuelto.",
+                                         "Nothing to print: the case is not solved."};
 // The PDF export.
 inline constexpr PrintTextPair PdfMenu{"Exportar PDF...", "Export PDF..."};
 inline constexpr PrintTextPair PdfDialogTitle{"Exportar PDF", "Export PDF"};

@@ -31,6 +31,8 @@ import sys
 import xml.etree.ElementTree as ET
 from collections import Counter
 
+from thermo_names import SPANISH, check_names, english_name, names_of
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
 OUTPUT_NAME = "zorvek_thermo.txt"
@@ -291,186 +293,6 @@ GROUP_CORRECTIONS = {
 }
 
 # ---------------------------------------------------------------------------------------------------
-# Names
-
-SPANISH = {
-    # ChemSep name: (Spanish name, [Spanish aliases])
-    "Water": ("Agua", []),
-    "Methanol": ("Metanol", ["Alcohol metílico"]),
-    "Ethanol": ("Etanol", ["Alcohol etílico"]),
-    "1-propanol": ("1-Propanol", ["n-Propanol", "Alcohol propílico"]),
-    "Isopropanol": ("Isopropanol", ["2-Propanol", "Alcohol isopropílico"]),
-    "1-butanol": ("1-Butanol", ["n-Butanol", "Alcohol butílico"]),
-    "2-butanol": ("2-Butanol", []),
-    "2-methyl-1-propanol": ("Isobutanol", ["2-Metil-1-propanol"]),
-    "2-methyl-2-propanol": ("terc-Butanol", ["2-Metil-2-propanol"]),
-    "1-pentanol": ("1-Pentanol", []),
-    "1-hexanol": ("1-Hexanol", []),
-    "Acetone": ("Acetona", ["Propanona"]),
-    "Methyl ethyl ketone": ("Metiletilcetona", ["Butanona", "2-Butanona"]),
-    "Methyl isobutyl ketone": ("Metilisobutilcetona", []),
-    "Cyclohexanone": ("Ciclohexanona", []),
-    "Cyclohexanol": ("Ciclohexanol", []),
-    "Benzene": ("Benceno", []),
-    "Toluene": ("Tolueno", []),
-    "Ethylbenzene": ("Etilbenceno", []),
-    "O-xylene": ("o-Xileno", []),
-    "M-xylene": ("m-Xileno", []),
-    "P-xylene": ("p-Xileno", []),
-    "Styrene": ("Estireno", []),
-    "Cumene": ("Cumeno", ["Isopropilbenceno"]),
-    "Naphthalene": ("Naftaleno", []),
-    "Phenol": ("Fenol", []),
-    "Aniline": ("Anilina", []),
-    "Pyridine": ("Piridina", []),
-    "Nitrobenzene": ("Nitrobenceno", []),
-    "Monochlorobenzene": ("Clorobenceno", []),
-    "Bromobenzene": ("Bromobenceno", []),
-    "Methane": ("Metano", []),
-    "Ethane": ("Etano", []),
-    "Propane": ("Propano", []),
-    "N-butane": ("n-Butano", []),
-    "Isobutane": ("Isobutano", []),
-    "N-pentane": ("n-Pentano", []),
-    "Isopentane": ("Isopentano", []),
-    "Neopentane": ("Neopentano", []),
-    "N-hexane": ("n-Hexano", []),
-    "N-heptane": ("n-Heptano", []),
-    "N-octane": ("n-Octano", []),
-    "N-nonane": ("n-Nonano", []),
-    "N-decane": ("n-Decano", []),
-    "N-dodecane": ("n-Dodecano", []),
-    "2,2,4-trimethylpentane": ("Isooctano", ["2,2,4-Trimetilpentano"]),
-    "Cyclopentane": ("Ciclopentano", []),
-    "Cyclohexane": ("Ciclohexano", []),
-    "Methylcyclohexane": ("Metilciclohexano", []),
-    "Cyclohexene": ("Ciclohexeno", []),
-    "Ethylene": ("Etileno", ["Eteno"]),
-    "Propylene": ("Propileno", ["Propeno"]),
-    "1-butene": ("1-Buteno", []),
-    "1,3-butadiene": ("1,3-Butadieno", []),
-    "Isoprene": ("Isopreno", []),
-    "Acetylene": ("Acetileno", ["Etino"]),
-    "Chloroform": ("Cloroformo", ["Triclorometano"]),
-    "Carbon tetrachloride": ("Tetracloruro de carbono", ["Tetraclorometano"]),
-    "Methyl chloride": ("Clorometano", ["Cloruro de metilo"]),
-    "1,2-dichloroethane": ("1,2-Dicloroetano", []),
-    "Trichloroethylene": ("Tricloroetileno", []),
-    "Vinyl chloride": ("Cloruro de vinilo", []),
-    "Acetic acid": ("Ácido acético", []),
-    "Propionic acid": ("Ácido propiónico", []),
-    "N-butyric acid": ("Ácido butírico", []),
-    "Acrylic acid": ("Ácido acrílico", []),
-    "Ethyl acetate": ("Acetato de etilo", []),
-    "Methyl acetate": ("Acetato de metilo", []),
-    "N-propyl acetate": ("Acetato de n-propilo", []),
-    "Isopropyl acetate": ("Acetato de isopropilo", []),
-    "N-butyl acetate": ("Acetato de n-butilo", []),
-    "Vinyl acetate": ("Acetato de vinilo", []),
-    "Methyl formate": ("Formiato de metilo", []),
-    "Ethyl formate": ("Formiato de etilo", []),
-    "Methyl methacrylate": ("Metacrilato de metilo", []),
-    "Diethyl ether": ("Éter dietílico", ["Dietil éter"]),
-    "Dimethyl ether": ("Éter dimetílico", ["Dimetil éter"]),
-    "Methyl tert-butyl ether": ("Metil terc-butil éter", ["MTBE"]),
-    "Diisopropyl ether": ("Éter diisopropílico", []),
-    "Tetrahydrofuran": ("Tetrahidrofurano", ["THF"]),
-    "1,4-dioxane": ("1,4-Dioxano", []),
-    "Acetonitrile": ("Acetonitrilo", []),
-    "Acrylonitrile": ("Acrilonitrilo", []),
-    "Propionitrile": ("Propionitrilo", []),
-    "Acetaldehyde": ("Acetaldehído", ["Etanal"]),
-    "Formaldehyde": ("Formaldehído", ["Metanal"]),
-    "Propanal": ("Propanal", []),
-    "Butanal": ("Butanal", []),
-    "Furfural": ("Furfural", []),
-    "Ethylene glycol": ("Etilenglicol", []),
-    "Diethylene glycol": ("Dietilenglicol", []),
-    "Glycerol": ("Glicerol", ["Glicerina"]),
-    "Diethylamine": ("Dietilamina", []),
-    "Triethylamine": ("Trietilamina", []),
-    "Methylamine": ("Metilamina", []),
-    "Ammonia": ("Amoníaco", ["Amoniaco"]),
-    "Hydrogen": ("Hidrógeno", []),
-    "Nitrogen": ("Nitrógeno", []),
-    "Oxygen": ("Oxígeno", []),
-    "Argon": ("Argón", []),
-    "Helium-4": ("Helio-4", ["Helio"]),
-    "Carbon monoxide": ("Monóxido de carbono", []),
-    "Hydrogen sulfide": ("Sulfuro de hidrógeno", []),
-    "Sulfur dioxide": ("Dióxido de azufre", []),
-    "Chlorine": ("Cloro", []),
-    "Hydrogen chloride": ("Cloruro de hidrógeno", []),
-    "Carbon disulfide": ("Disulfuro de carbono", []),
-    "Dimethyl sulfoxide": ("Dimetilsulfóxido", ["DMSO"]),
-    "N,n-dimethylformamide": ("N,N-Dimetilformamida", ["DMF"]),
-    "Nitromethane": ("Nitrometano", []),
-    "Thiophene": ("Tiofeno", []),
-    "Sulfolane": ("Sulfolano", []),
-    "Ethylene oxide": ("Óxido de etileno", []),
-    "1,2-propylene oxide": ("Óxido de propileno", []),
-    "Acetic anhydride": ("Anhídrido acético", []),
-    "Nitric acid": ("Ácido nítrico", []),
-    "Bromine": ("Bromo", []),
-    "Methyl mercaptan": ("Metanotiol", ["Metilmercaptano"]),
-    "Ethyl mercaptan": ("Etanotiol", ["Etilmercaptano"]),
-    "Dimethyl sulfide": ("Sulfuro de dimetilo", []),
-    "Methylal": ("Metilal", ["Dimetoximetano"]),
-    "Dimethyl carbonate": ("Carbonato de dimetilo", []),
-}
-
-ENGLISH_ALIASES = {
-    "Methanol": ["Methyl alcohol"],
-    "Ethanol": ["Ethyl alcohol"],
-    "1-propanol": ["n-Propanol"],
-    "Isopropanol": ["2-Propanol", "Isopropyl alcohol", "IPA"],
-    "1-butanol": ["n-Butanol"],
-    "2-methyl-1-propanol": ["Isobutanol"],
-    "2-methyl-2-propanol": ["tert-Butanol"],
-    "Acetone": ["2-Propanone"],
-    "Methyl ethyl ketone": ["2-Butanone", "MEK"],
-    "Methyl isobutyl ketone": ["MIBK"],
-    "Monochlorobenzene": ["Chlorobenzene"],
-    "Cumene": ["Isopropylbenzene"],
-    "2,2,4-trimethylpentane": ["Isooctane"],
-    "Chloroform": ["Trichloromethane"],
-    "Carbon tetrachloride": ["Tetrachloromethane"],
-    "Tetrahydrofuran": ["THF"],
-    "N,n-dimethylformamide": ["DMF"],
-    "Dimethyl sulfoxide": ["DMSO"],
-    "Methyl tert-butyl ether": ["MTBE"],
-    "Methylal": ["Dimethoxymethane"],
-    "Helium-4": ["Helium"],
-}
-
-# Names whose ChemSep spelling the generic rules below would not mend.
-ENGLISH_NAMES = {
-    "N,n-dimethylformamide": "N,N-Dimethylformamide",
-    "N,n-dimethylacetamide": "N,N-Dimethylacetamide",
-    "N-aminoethyl piperazine": "N-Aminoethylpiperazine",
-    "N-aminoethyl ethanolamine": "N-Aminoethylethanolamine",
-    "Methyl DiEthanolAmine": "Methyldiethanolamine",
-}
-
-
-def english_name(source):
-    """ChemSep's name in the usual catalogue spelling: "n-Hexane", "m-Xylene", "cis-2-Butene",
-    "1-Propanol"."""
-    if source in ENGLISH_NAMES:
-        return ENGLISH_NAMES[source]
-    name = source
-    m = re.match(r"(N|M|O|P|Cis|Trans|Sec|Tert)-(.*)", name)
-    if m:
-        rest = m.group(2)
-        rest = re.sub(r"^([\d,]+-)?([a-z])", lambda k: (k.group(1) or "") + k.group(2).upper(), rest)
-        return m.group(1).lower() + "-" + rest
-    m = re.match(r"([\d,]+-)([a-z])(.*)", name)
-    if m:
-        return m.group(1) + m.group(2).upper() + m.group(3)
-    return name
-
-
-# ---------------------------------------------------------------------------------------------------
 # Reading the sources
 
 
@@ -675,7 +497,8 @@ HEADER = """\
 # Generated by scripts/make_thermo_data.py; edit that script, not this file. Changes from the sources:
 #   - only components with a CAS number, a normal boiling point, a DIPPR-101 vapour pressure and a
 #     formula that matches their molecular weight are kept, and only their NRTL pairs;
-#   - names are respelled ("n-Hexane", "m-Xylene") and Spanish names and aliases are added;
+#   - names are respelled ("n-Hexane", "m-Xylene") and Spanish names, aliases and abbreviations are
+#     added (scripts/thermo_names.py);
 #   - formulas are computed from the SMILES of the data;
 #   - UNIFAC groups are renumbered from ChemSep's numbering to DDBST's and checked against the
 #     formula; "vp-shift" (added to ln P) makes a correlation that missed the normal boiling point
@@ -701,14 +524,14 @@ def write_output(path, components, nrtl, subgroups, interactions):
     lines = [HEADER, "format zorvek-thermo 1", ""]
     for c in sorted(components, key=lambda c: english_name(c["name"]).lower()):
         lines.append("component %s" % c["cas"])
-        lines.append("name %s" % english_name(c["name"]))
-        for alias in ENGLISH_ALIASES.get(c["name"], []):
+        english, spanish, aliases, spanish_aliases = names_of(c["name"])
+        lines.append("name %s" % english)
+        for alias in aliases:
             lines.append("alias %s" % alias)
-        if c["name"] in SPANISH:
-            spanish, aliases = SPANISH[c["name"]]
+        if spanish:
             lines.append("name-es %s" % spanish)
-            for alias in aliases:
-                lines.append("alias-es %s" % alias)
+        for alias in spanish_aliases:
+            lines.append("alias-es %s" % alias)
         lines.append("formula %s" % hill(c["formula"]))
         lines.append("tb %s" % c["tb_text"])
         lines.append("vp %s" % " ".join(c["vp_text"]))
@@ -741,10 +564,9 @@ def main():
                      report)
     for line in report:
         print(line)
-    names = {c["name"] for c in components}
-    missing = [n for n in list(SPANISH) + list(ENGLISH_ALIASES) if n not in names]
-    if missing:
-        sys.exit("names of the Spanish or alias tables not among the components kept: %s" % missing)
+    problems = check_names([c["name"] for c in components])
+    if problems:
+        sys.exit("the name tables of thermo_names.py: %s" % "; ".join(problems))
     os.makedirs(output, exist_ok=True)
     write_output(os.path.join(output, OUTPUT_NAME), components, nrtl, subgroups, interactions)
     shutil.copyfile(os.path.join(source, LICENCE_NAME), os.path.join(output, LICENCE_NAME))

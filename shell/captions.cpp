@@ -88,6 +88,9 @@ const std::vector<Caption>& MainWindowCaptions() {
         {"mnu_Ver_TOTAL", K::Text, "Escalera a reflujo &total", "&Total-reflux staircase"},
         {"mnu_Ver_MURPHREE", K::Text, "Curva de pseudoequilibrio de M&urphree y su escalera",
          "M&urphree pseudo-equilibrium curve and staircase"},
+        {"mnu_Ensenar", K::Text, "Ense&ñar", "&Teach"},
+        {"mnu_Ensenar_EJERCICIO", K::Text, "&Modo ejercicio...", "&Exercise mode..."},
+        {"mnu_Ensenar_EXAMEN", K::Text, "&Hojas de examen...", "E&xam sheets..."},
         {"mnu_Ayuda", K::Text, "Ay&uda", "&Help"},
         {"mnu_Ayuda_Manual", K::Text, "&Manual del usuario (documento PDF)...",
          "User's &Manual (PDF document)..."},
@@ -176,6 +179,10 @@ int ApplyCaptions(QWidget* window, std::span<const Caption> captions) {
         }
         QObject* target = FindControl(window, QString::fromLatin1(caption.objectName));
         if (target && SetCaption(target, caption.kind, text)) ++applied;
+        // A build that names no home page has no entry that would lead nowhere.
+        if (QLatin1String(caption.objectName) == QLatin1String(kHomePageEntry))
+            if (auto* action = qobject_cast<QAction*>(target))
+                action->setVisible(!(appState().Spanish() ? MakerWebSpanish() : MakerWebEnglish()).isEmpty());
     }
     return applied;
 }

@@ -51,7 +51,8 @@ FormSplash::FormSplash(Use use, QWidget* parent) : QDialog(parent), use_(use) {
     setWindowFlags(use == Use::Splash ? Qt::SplashScreen | Qt::FramelessWindowHint
                                       : Qt::Dialog | Qt::FramelessWindowHint);
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(560, 300);
+    // The about window has the data credits below the rest.
+    setFixedSize(use == Use::About ? QSize(600, 350) : QSize(560, 300));
     setStyleSheet("QDialog#FormSplash { background: #f5f8fc; border: 2px solid #1d3557; }");
 
     Image1[0] = new QLabel(this);
@@ -65,6 +66,7 @@ FormSplash::FormSplash(Use use, QWidget* parent) : QDialog(parent), use_(use) {
     LblWEB = MakeLabel(this, "LblWEB", 9, false, "#0645ad");
     LlblMAIL = MakeLabel(this, "LlblMAIL", 9, false, "#0645ad");
     LblLEGAL = MakeLabel(this, "LblLEGAL", 8, false, "#555555");
+    LblCREDITS = MakeLabel(this, "LblCREDITS", 8, false, "#555555");
     MakeLink(LblWEB);
     MakeLink(LlblMAIL);
 
@@ -81,13 +83,15 @@ FormSplash::FormSplash(Use use, QWidget* parent) : QDialog(parent), use_(use) {
     text->addWidget(LblWEB);
     text->addWidget(LlblMAIL);
     text->addWidget(LblLEGAL);
+    text->addWidget(LblCREDITS);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(18, 18, 18, 14);
     row->setSpacing(20);
     row->addWidget(Image1[0], 0, Qt::AlignTop);
     row->addLayout(text, 1);
 
-    for (QLabel* label : {Image1[0], LblTIT1, LblTIT2, lblVersion, LblWEB, LlblMAIL, LblLEGAL, brand})
+    for (QLabel* label :
+         {Image1[0], LblTIT1, LblTIT2, lblVersion, LblWEB, LlblMAIL, LblLEGAL, LblCREDITS, brand})
         label->installEventFilter(this);
 
     Timer1 = new QTimer(this);
@@ -114,7 +118,12 @@ void FormSplash::Form_Load() {
     LblWEB->setText(spanish ? MakerWebSpanish() : MakerWebEnglish());
     LblWEB->setToolTip(Tr(MakerWebSpanish(), MakerHost()));
     LlblMAIL->setText(MakerEmail());
+    // No link that would lead nowhere: a build that names no address shows none.
+    LblWEB->setVisible(!LblWEB->text().isEmpty());
+    LlblMAIL->setVisible(!MakerEmail().isEmpty());
     LblLEGAL->setText(MakerLegalLine());
+    LblCREDITS->setText(DataCredits());
+    LblCREDITS->setVisible(use_ == Use::About);
     if (use_ == Use::Splash) Timer1->start();
 }
 
@@ -201,7 +210,7 @@ void FormSplash::LblWEB_Click() {
 
 void FormSplash::LlblMAIL_Click() {
     const QString& language = appState().UiLanguage;
-    if (seams().openUrl(QUrl("mailto:" + MakerEmail()))) return;
+    if (MakerEmail().isEmpty() || seams().openUrl(QUrl("mailto:" + MakerEmail()))) return;
     if (language == "ESP")
         Warn(this, "No se puede acceder al correo",
              "No se puede acceder al correo.\r\nAsegúrese de tener una conexión activa a internet y un "

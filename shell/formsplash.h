@@ -1,6 +1,7 @@
 // FormSplash: the window shown at start-up before the main window and again as the modal about
-// window. It shows the logo, the titles, the version, the maker's web and e-mail links and the legal
-// line, and closes at a click or key (as a splash also after 400 ms).
+// window. It shows the logo, the titles, the version, the maker's web and e-mail links (when the build
+// names them), the legal line and, as the about window, the credits of the component data, and closes at
+// a click or key (as a splash also after 400 ms).
 #pragma once
 #include <QDialog>
 #include <array>
@@ -35,6 +36,7 @@ class FormSplash : public QDialog {
     QLabel* LblWEB = nullptr;
     QLabel* LlblMAIL = nullptr;
     QLabel* LblLEGAL = nullptr;
+    QLabel* LblCREDITS = nullptr; // the about window only
     QTimer* Timer1 = nullptr;
 
     void LblWEB_Click();

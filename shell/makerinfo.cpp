@@ -1,5 +1,7 @@
 #include "makerinfo.h"
 
+#include "appstate.h"
+
 #include <QUrl>
 
 #ifndef ZORVEK_VERSION_MAJOR
@@ -14,21 +16,46 @@ int VersionMajor() {
 int VersionMinor() {
     return ZORVEK_VERSION_MINOR;
 }
+
+MakerLinks BuildMakerLinks() {
+    return {QStringLiteral(ZORVEK_MAKER_WEB), QStringLiteral(ZORVEK_MAKER_WEB_ES),
+            QStringLiteral(ZORVEK_MAKER_EMAIL)};
+}
+
+MakerLinks& makerLinks() {
+    static MakerLinks links = BuildMakerLinks();
+    return links;
+}
+
 QString MakerWebEnglish() {
-    return QStringLiteral(ZORVEK_MAKER_WEB);
+    return makerLinks().webEnglish;
 }
 QString MakerWebSpanish() {
-    return QStringLiteral(ZORVEK_MAKER_WEB_ES);
+    return makerLinks().webSpanish;
 }
 QString MakerHost() {
     const QString host = QUrl(MakerWebEnglish()).host();
     return host.isEmpty() ? MakerWebEnglish() : host;
 }
 QString MakerEmail() {
-    return QStringLiteral(ZORVEK_MAKER_EMAIL);
+    return makerLinks().email;
 }
 QString MakerLegalLine() {
-    return QString::fromUtf8(ZORVEK_MAKER_LEGAL);
+    // The maker's line, shown whatever the language: in Spanish for Spanish, else as the maker wrote it.
+    return QString::fromUtf8(appState().Spanish() ? ZORVEK_MAKER_LEGAL_ES : ZORVEK_MAKER_LEGAL);
+}
+
+QString DataCredits() {
+    // As the notices of thermo/data/zorvek_thermo.txt and the user's manual give them.
+    return Tr(
+        QString::fromUtf8(
+            "Datos de componentes: datos de componentes puros y parámetros NRTL de DECHEMA de ChemSep "
+            "v8.3, © Harry Kooijman y Ross Taylor, Artistic License 2.0; parámetros de UNIFAC original "
+            "de DDBST, según las tablas de la biblioteca «thermo», © 2016-2020 Caleb Bell, licencia MIT."),
+        QString::fromUtf8(
+            "Component data: ChemSep v8.3 pure-component data and DECHEMA NRTL parameters, © Harry "
+            "Kooijman and Ross Taylor, Artistic License 2.0; original UNIFAC parameters of DDBST, as "
+            "tabulated in the \"thermo\" library, © 2016-2020 Caleb Bell, MIT License."));
 }
 
 } // namespace zorvek

@@ -7,6 +7,7 @@
 
 #include "appstate.h"
 #include "casefile.h"
+#include "dialogfolders.h"
 #include "files.h"
 #include "formxyinput.h"
 #include "messages.h"
@@ -28,9 +29,10 @@ std::string WithCrLf(const QString& text) {
     return WithCrLfLineEnds(Utf8(text));
 }
 
+// The folder of the last table opened or saved; while there is none, the program's folder when it is a
+// writable folder of its own, else the user's documents folder.
 QString DialogFolder() {
-    const QString folder = appState().PATH_TABLA;
-    return folder.isEmpty() ? ApplicationFolder() : folder;
+    return DialogStartFolder({appState().PATH_TABLA});
 }
 
 void FillFromRows(EquilibriumTable& table, const std::vector<TableRow>& rows) {
@@ -91,7 +93,9 @@ void FormXYinput::Guardar() {
     request.filter = c.saveFilter;
     request.folder = DialogFolder();
     request.overwritePrompt = true;
-    const QString path = seams().fileDialog(this, request);
+    // A name typed without an extension is saved as a table file (*.vle), so that it shows in the open
+    // dialog.
+    const QString path = ChooseSaveFile(this, request, "vle");
     if (path.isEmpty()) return;
 
     BusyCursor busy;

@@ -44,6 +44,24 @@ template <typename F> void ForEachText(const Component& c, F&& f) {
     f(c.formula);
 }
 
+// Optimal string alignment distance: insertions, deletions, substitutions and swaps of neighbours.
+size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<size_t> before(b.size() + 1), previous(b.size() + 1), current(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) previous[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        current[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                current[j] = std::min(current[j], before[j - 2] + 1);
+        }
+        before.swap(previous);
+        previous.swap(current);
+    }
+    return previous[b.size()];
+}
+
 } // namespace
 
 std::string FoldText(std::string_view text) {
@@ -130,6 +148,43 @@ std::vector<int> SearchComponents(const ThermoData& data, std::string_view filte
     std::vector<int> out;
     out.reserve(hits.size());
     for (const Hit& h : hits) out.push_back(h.index);
+    return out;
+}
+
+std::vector<int> SuggestComponents(const ThermoData& data, std::string_view query,
+                                   std::string_view uiLanguage, size_t limit) {
+    const std::string q = FoldText(query);
+    // Names past 64 characters are no slip of the hand; this also bounds the work on any input.
+    if (q.empty() || q.size() > 64) return {};
+    const size_t nearEnough = q.size() <= 4 ? 1 : q.size() <= 8 ? 2 : 3;
+    struct Near {
+        size_t distance;
+        std::string key;
+        int index;
+    };
+    std::vector<Near> found;
+    for (int i = 0; i < static_cast<int>(data.components.size()); ++i) {
+        const Component& c = data.components[i];
+        size_t best = nearEnough + 1;
+        auto consider = [&](const std::string& text) {
+            const std::string t = FoldText(text);
+            if (q.size() >= 3 && MatchRank(t, q) <= 1) best = std::min<size_t>(best, 1); // starts a word
+            if (t.size() <= q.size() + nearEnough && q.size() <= t.size() + nearEnough)
+                best = std::min(best, EditDistance(q, t));
+        };
+        consider(c.name);
+        if (!c.nameEs.empty()) consider(c.nameEs);
+        for (const std::string& a : c.aliases) consider(a);
+        for (const std::string& a : c.aliasesEs) consider(a);
+        if (best <= nearEnough) found.push_back({best, FoldText(c.NameIn(uiLanguage)), i});
+    }
+    std::sort(found.begin(), found.end(), [](const Near& a, const Near& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        if (a.key != b.key) return a.key < b.key;
+        return a.index < b.index;
+    });
+    std::vector<int> out;
+    for (size_t i = 0; i < found.size() && i < limit; ++i) out.push_back(found[i].index);
     return out;
 }
 

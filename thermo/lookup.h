@@ -1,6 +1,6 @@
 // Finding components of the library by what a user types: a name in either language or an alias, a
-// formula or a CAS number, case- and accent-insensitive; exact look-up for the command line and a
-// filter for the pickers of the components dialog.
+// formula or a CAS number, case- and accent-insensitive; exact look-up for the command line, a filter
+// for the pickers of the components dialog, and the nearest names for a name that matches none.
 #pragma once
 #include <string>
 #include <string_view>
@@ -31,5 +31,11 @@ LookupResult FindComponent(const ThermoData& data, std::string_view query);
 // in uiLanguage. An empty filter lists every component.
 std::vector<int> SearchComponents(const ThermoData& data, std::string_view filter,
                                   std::string_view uiLanguage);
+
+// The components whose names or aliases (either language) lie nearest a query that names none, nearest
+// first, at most `limit`: a few typing slips away (one for a query of up to 4 characters, two up to 8,
+// three beyond), or starting with the query at a word. Empty when nothing is near.
+std::vector<int> SuggestComponents(const ThermoData& data, std::string_view query,
+                                   std::string_view uiLanguage, size_t limit = 3);
 
 } // namespace zorvek::thermo

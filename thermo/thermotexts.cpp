@@ -81,12 +81,28 @@ std::string DataErrorMessage(const DataReadResult& r, std::string_view lang) {
     return {};
 }
 
+std::string SuggestionText(const ThermoData& data, const std::vector<int>& suggestions,
+                           std::string_view lang) {
+    if (suggestions.empty() || (lang != "ESP" && lang != "ENG")) return {};
+    std::string names;
+    for (size_t i = 0; i < suggestions.size(); ++i) {
+        if (i) names += i + 1 < suggestions.size() ? ", " : ChooseText(lang, " o ", " or ");
+        names += data.components[suggestions[i]].NameIn(lang);
+    }
+    return ChooseText(lang, "¿quiso decir ", "did you mean ") + names + "?";
+}
+
 std::string LookupMessage(const ThermoData& data, const LookupResult& result, std::string_view query,
                           std::string_view lang) {
     if (lang != "ESP" && lang != "ENG") return {};
     const std::string q(query);
-    if (result.status == LookupStatus::NotFound)
-        return ChooseText(lang, "ERROR: Componente desconocido: ", "ERROR: Unknown component: ") + q;
+    if (result.status == LookupStatus::NotFound) {
+        std::string text =
+            ChooseText(lang, "ERROR: Componente desconocido: ", "ERROR: Unknown component: ") + q;
+        const std::string near = SuggestionText(data, SuggestComponents(data, query, lang), lang);
+        if (!near.empty()) text += " (" + near + ")";
+        return text;
+    }
     if (result.status == LookupStatus::Ambiguous) {
         std::string names;
         for (size_t i = 0; i < result.candidates.size(); ++i) {

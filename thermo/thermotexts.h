@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lookup.h"
 #include "vle.h"
@@ -19,7 +20,12 @@ std::string FixedText(double v, int decimals, std::string_view decimalSymbol);
 // "ERROR: ..." for a data file that is missing, unreadable or damaged (with the line and the problem).
 std::string DataErrorMessage(const DataReadResult& result, std::string_view uiLanguage);
 
-// "ERROR: ..." for a query that names no component or several (then listing them).
+// "did you mean A, B or C?" / "¿quiso decir A, B o C?" for the suggested components; "" for none.
+std::string SuggestionText(const ThermoData& data, const std::vector<int>& suggestions,
+                           std::string_view uiLanguage);
+
+// "ERROR: ..." for a query that names no component (with the nearest names, when some are near) or
+// several (then listing them).
 std::string LookupMessage(const ThermoData& data, const LookupResult& result, std::string_view query,
                           std::string_view uiLanguage);
 

@@ -21,6 +21,10 @@ ComponentsCaptions CurrentComponentsCaptions() {
     c.use = t("Usar", "Use");
     c.cancel = t("Cancelar", "Cancel");
     c.chooseBoth = t("Elija los dos componentes.", "Choose both components.");
+    c.noMatch = t("Ningún componente coincide con «%1».", "No component matches \"%1\".");
+    c.noMatchNote = t("Ningún componente coincide", "No component matches");
+    c.didYouMean = t("¿Quiso decir %1?", "Did you mean %1?");
+    c.orWord = t(" o ", " or ");
     c.boilingPoint = t("hierve a", "boils at");
     c.minimumAzeotrope = t("Azeótropo de temperatura mínima", "Minimum-boiling azeotrope");
     c.maximumAzeotrope = t("Azeótropo de temperatura máxima", "Maximum-boiling azeotrope");

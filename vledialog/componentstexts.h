@@ -15,7 +15,11 @@ struct ComponentsCaptions {
     std::array<QString, 4> models; // automatic, ideal, NRTL, UNIFAC (the combo box, in that order)
     QString inUse;                 // followed by the model's name
     QString use, cancel;
-    QString chooseBoth;   // no component picked in a list
+    QString chooseBoth;  // no component picked in a list
+    QString noMatch;     // a filter that matches no component, "%1" the filter
+    QString noMatchNote; // over a list that its filter left empty
+    QString didYouMean;  // "%1" the suggested names, joined with ", " and orWord
+    QString orWord;
     QString boilingPoint; // "Tb" caption of each component line
     QString minimumAzeotrope, maximumAzeotrope, noAzeotrope;
     QString liquid, vapour;    // legends of the T-x-y preview

@@ -11,13 +11,16 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "appstate.h"
+#include "componentlist.h"
 #include "componentstexts.h"
 #include "imagecanvas.h"
 #include "lookup.h"
 #include "numtext.h"
+#include "pressuretext.h"
 #include "seams.h"
 #include "thermosource.h"
 #include "thermotexts.h"
@@ -91,8 +94,21 @@ void FormComponents::CreateControls() {
     for (thermo::PressureUnit u : kUnits) ComboUnit->addItem(Q(std::string(thermo::UnitName(u))));
     ComboUnit->setCurrentIndex(unit_);
     for (int i = 0; i < 4; ++i) ComboModel->addItem(QString());
-    for (QListWidget* list : {ListA, ListB}) list->setMinimumHeight(130);
-    for (QLabel* picture : {PictureXY, PictureTXY}) picture->setFixedSize(kPreviewSize, kPreviewSize);
+    for (int list = 0; list < 2; ++list) {
+        QListWidget* box = list == 0 ? ListA : ListB;
+        box->setMinimumHeight(130);
+        delegates_[list] = SetUpComponentList(box);
+        notes_[list] = new EmptyListNote(box);
+        notes_[list]->setObjectName(list == 0 ? "NoteA" : "NoteB");
+        connect(notes_[list], &QLabel::linkActivated, this, &FormComponents::PickSuggested);
+    }
+    for (QLabel* picture : {PictureXY, PictureTXY}) {
+        // Square pictures as large as the dialog allows; Ignored lets them shrink back below their image.
+        picture->setMinimumSize(kPreviewSize, kPreviewSize);
+        picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        picture->setAlignment(Qt::AlignCenter);
+    }
+    connect(LabelInfo, &QLabel::linkActivated, this, &FormComponents::PickSuggested);
     LabelInfo->setWordWrap(true);
     LabelInfo->setMinimumHeight(64);
     LabelInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -119,6 +135,9 @@ void FormComponents::CreateControls() {
     previews->addWidget(LabelTXY, 0, 1);
     previews->addWidget(PictureXY, 1, 0);
     previews->addWidget(PictureTXY, 1, 1);
+    previews->setRowStretch(1, 1);
+    for (QLabel* caption : {LabelXY, LabelTXY})
+        caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ButtonUse);
@@ -126,7 +145,7 @@ void FormComponents::CreateControls() {
     auto* all = new QVBoxLayout(this);
     all->addLayout(pickers);
     all->addLayout(conditions);
-    all->addLayout(previews);
+    all->addLayout(previews, 1);
     all->addWidget(LabelInfo);
     all->addLayout(buttons);
 
@@ -144,7 +163,7 @@ void FormComponents::CreateControls() {
         connect(list, &QListWidget::currentRowChanged, this, [this] {
             if (!refilling_) Recompute();
         });
-    connect(TextPressure, &QLineEdit::textChanged, this, [this] { Recompute(); });
+    connect(TextPressure, &QLineEdit::textChanged, this, &FormComponents::PressureTyped);
     connect(ComboUnit, &QComboBox::currentIndexChanged, this, [this] {
         UnitChanged(unit_);
         Recompute();
@@ -185,7 +204,7 @@ bool FormComponents::eventFilter(QObject* watched, QEvent* event) {
 
 int FormComponents::Picked(int list) const {
     const QListWidgetItem* item = (list == 0 ? ListA : ListB)->currentItem();
-    return item ? item->data(Qt::UserRole).toInt() : -1;
+    return item ? item->data(ComponentIndexRole).toInt() : -1;
 }
 
 void FormComponents::Refill(int list) {
@@ -199,11 +218,8 @@ void FormComponents::Refill(int list) {
         const std::string lang = Lang();
         for (int index : thermo::SearchComponents(*data_, filter->text().toStdString(), lang)) {
             const thermo::Component& c = data_->components[index];
-            auto* item = new QListWidgetItem(Q(c.NameIn(lang)) + QString::fromUtf8("  —  ") + Q(c.formula) +
-                                             QString::fromUtf8("  —  ") + Q(c.cas));
-            item->setData(Qt::UserRole, index);
             if (index == before) keep = box->count();
-            box->addItem(item);
+            box->addItem(ComponentRow(index, Q(c.NameIn(lang)), Q(c.formula), Q(c.cas)));
         }
     }
     // Typing picks the best match unless the component picked before is still listed.
@@ -212,8 +228,45 @@ void FormComponents::Refill(int list) {
         box->setCurrentRow(keep);
         box->scrollToItem(box->currentItem());
     }
+    delegates_[list]->FitColumns(*box);
+    notes_[list]->Show(NoMatchText(list, false));
     refilling_ = false;
     Recompute();
+}
+
+QString FormComponents::NoMatchText(int list, bool sentence) const {
+    const QListWidget* box = list == 0 ? ListA : ListB;
+    const QString filter = (list == 0 ? FilterA : FilterB)->text().trimmed();
+    if (!data_ || filter.isEmpty() || box->count() > 0) return {};
+    const ComponentsCaptions c = CurrentComponentsCaptions();
+    const std::string lang = Lang();
+    QString text = sentence ? c.noMatch.arg(filter.toHtmlEscaped()) : c.noMatchNote;
+    const std::vector<int> near = thermo::SuggestComponents(*data_, filter.toStdString(), lang);
+    QString names;
+    for (size_t i = 0; i < near.size(); ++i) {
+        if (i) names += i + 1 < near.size() ? QString(", ") : c.orWord;
+        names += QString("<a href=\"%1:%2\">%3</a>")
+                     .arg(list == 0 ? "A" : "B")
+                     .arg(near[i])
+                     .arg(Q(data_->components[near[i]].NameIn(lang)).toHtmlEscaped());
+    }
+    if (!names.isEmpty()) text += (sentence ? " " : "<br>") + c.didYouMean.arg(names);
+    return text;
+}
+
+void FormComponents::PickSuggested(const QString& link) {
+    // "A:12": the name of component 12 typed into A's filter, which lists and picks it.
+    const int list = link.startsWith("B:") ? 1 : 0;
+    const int index = link.mid(2).toInt();
+    if (!data_ || index < 0 || index >= static_cast<int>(data_->components.size())) return;
+    QLineEdit* filter = list == 0 ? FilterA : FilterB;
+    filter->setText(Q(data_->components[index].NameIn(Lang())));
+    filter->setFocus();
+}
+
+void FormComponents::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    DrawPreviews();
 }
 
 void FormComponents::PickByNames(const QString& nameA, const QString& nameB) {
@@ -224,7 +277,7 @@ void FormComponents::PickByNames(const QString& nameA, const QString& nameB) {
         if (found.status != thermo::LookupStatus::Found) continue;
         QListWidget* box = list == 0 ? ListA : ListB;
         for (int row = 0; row < box->count(); ++row) {
-            if (box->item(row)->data(Qt::UserRole).toInt() != found.index) continue;
+            if (box->item(row)->data(ComponentIndexRole).toInt() != found.index) continue;
             box->setCurrentRow(row);
             box->scrollToItem(box->item(row), QAbstractItemView::PositionAtCenter);
         }
@@ -232,15 +285,31 @@ void FormComponents::PickByNames(const QString& nameA, const QString& nameB) {
 }
 
 void FormComponents::UnitChanged(int previous) {
-    // The same pressure in the new unit, when the text holds one.
+    // The same pressure in the new unit, when the text holds one (in its own unit when it names one).
     const int now = ComboUnit->currentIndex();
     unit_ = now;
     const QString text = TextPressure->text();
-    const double value = ParseNumber(text.toStdString());
-    if (now < 0 || previous < 0 || !(value > 0) || text.trimmed().isEmpty()) return;
-    const double converted = thermo::FromKPa(thermo::ToKPa(value, kUnits[previous]), kUnits[now]);
+    const thermo::PressureText p = thermo::ParsePressureText(text.toStdString(), appState().DecimalStd());
+    if (now < 0 || previous < 0 || !p.ok()) return;
+    const double converted = thermo::FromKPa(p.KPa(kUnits[previous]), kUnits[now]);
     const QSignalBlocker quiet(TextPressure);
     TextPressure->setText(Q(FormatSignificant(converted, 6, appState().DecimalStd())));
+}
+
+void FormComponents::PressureTyped() {
+    // A unit typed with the number sets the unit box; the text stays as typed.
+    const thermo::PressureText p =
+        thermo::ParsePressureText(TextPressure->text().toStdString(), appState().DecimalStd());
+    if (p.unit) {
+        const int index =
+            static_cast<int>(std::find(std::begin(kUnits), std::end(kUnits), *p.unit) - std::begin(kUnits));
+        if (index != ComboUnit->currentIndex()) {
+            const QSignalBlocker quiet(ComboUnit);
+            ComboUnit->setCurrentIndex(index);
+            unit_ = index;
+        }
+    }
+    Recompute();
 }
 
 void FormComponents::Recompute() {
@@ -251,21 +320,29 @@ void FormComponents::Recompute() {
     QString info;
     bool ok = false;
     if (!data_ || Picked(0) < 0 || Picked(1) < 0) {
-        info = c.chooseBoth;
+        const QString a = NoMatchText(0, true), b = NoMatchText(1, true);
+        info = a.isEmpty() && b.isEmpty() ? c.chooseBoth : a + (a.isEmpty() || b.isEmpty() ? "" : " ") + b;
         LabelModelUsed->clear();
     } else {
-        thermo::VleRequest request;
-        request.first = Picked(0);
-        request.second = Picked(1);
-        request.model = kModels[std::max(0, ComboModel->currentIndex())];
-        request.pressureKPa = thermo::ToKPa(ParseNumber(TextPressure->text().toStdString()),
-                                            kUnits[std::max(0, ComboUnit->currentIndex())]);
-        result_ = thermo::SolveVle(*data_, request);
-        ok = result_.status == thermo::VleStatus::Ok;
-        const bool modelKnown = result_.status != thermo::VleStatus::SameComponent &&
+        const std::string typed = TextPressure->text().toStdString();
+        const thermo::PressureText pressure = thermo::ParsePressureText(typed, dec);
+        if (pressure.ok()) {
+            thermo::VleRequest request;
+            request.first = Picked(0);
+            request.second = Picked(1);
+            request.model = kModels[std::max(0, ComboModel->currentIndex())];
+            request.pressureKPa = pressure.KPa(kUnits[std::max(0, ComboUnit->currentIndex())]);
+            result_ = thermo::SolveVle(*data_, request);
+            ok = result_.status == thermo::VleStatus::Ok;
+        }
+        const bool modelKnown = pressure.ok() && result_.status != thermo::VleStatus::SameComponent &&
                                 result_.status != thermo::VleStatus::PressureInvalid;
         LabelModelUsed->setText(modelKnown ? c.inUse + Q(thermo::ModelName(result_.model, lang)) : QString());
-        if (!ok) {
+        if (!pressure.ok()) {
+            result_ = thermo::VleResult{};
+            info = "<span style='color:#c00000'>" +
+                   Q(thermo::PressureTextMessage(pressure, typed, lang)).toHtmlEscaped() + "</span>";
+        } else if (!ok) {
             info = "<span style='color:#c00000'>" +
                    Q(thermo::VleMessage(*data_, result_, lang, dec)).toHtmlEscaped() + "</span>";
         } else {
@@ -294,6 +371,11 @@ void FormComponents::Recompute() {
 
 void FormComponents::DrawPreviews() {
     const ComponentsCaptions c = CurrentComponentsCaptions();
+    const int side = std::max(kPreviewSize, std::min(PictureXY->width(), PictureXY->height()));
+    if (xy_.width() != side) {
+        xy_ = QImage(side, side, QImage::Format_RGB32);
+        txy_ = QImage(side, side, QImage::Format_RGB32);
+    }
     PreviewOptions o;
     o.UiLanguage = appState().UiLanguage;
     o.DecimalSymbol = appState().DecimalSymbol;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "componentlist.h"
 #include "thermodata.h"
 #include "vle.h"
 
@@ -38,6 +39,8 @@ class FormComponents : public QDialog {
     const thermo::VleResult& Result() const { return result_; }
     // The component picked in a list (0 for A's, 1 for B's), -1 when none.
     int Picked(int list) const;
+    const ComponentListDelegate* ListDelegate(int list) const { return delegates_[list]; }
+    const EmptyListNote* ListNote(int list) const { return notes_[list]; }
 
     // ---- controls ----
     QLabel* LabelA = nullptr;
@@ -71,18 +74,27 @@ class FormComponents : public QDialog {
     // Up, Down, Page Up and Page Down in a filter box move through its list, so the keyboard never has
     // to leave the box.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The previews take the room the dialog gives them.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void CreateControls();
     void Refill(int list);
     void UnitChanged(int previous);
+    void PressureTyped();
     void DrawPreviews();
+    // "No component matches ..." with the nearest names as links ("A:12" picks component 12 in A's list);
+    // "" when the list's filter is empty or matches something.
+    QString NoMatchText(int list, bool sentence) const;
+    void PickSuggested(const QString& link);
     std::shared_ptr<const thermo::ThermoData> data_;
     thermo::VleResult result_;
     Choice chosen_;
     int unit_ = 2; // the unit the pressure text is in
     bool refilling_ = false;
     QImage xy_, txy_;
+    ComponentListDelegate* delegates_[2] = {nullptr, nullptr};
+    EmptyListNote* notes_[2] = {nullptr, nullptr};
 };
 
 // Opens the dialog over parent with the window library, picking the two names when it knows them. A

@@ -17,6 +17,7 @@ struct ViewerCommand {
 ViewerCommand ParseViewerCommand(QStringList args);
 
 // What --help prints: the options above (the speed probe's flag is no option for users).
-inline constexpr const char* kUsageLine = "usage: markview [FILE] [--lang ESP|ENG] [--pdf OUT]";
+inline constexpr const char* kUsageLine =
+    "usage: markview [FILE] [--lang ESP|ENG] [--pdf OUT] | markview --help";
 
 } // namespace markview

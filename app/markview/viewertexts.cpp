@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace markview {
@@ -55,6 +57,43 @@ QString FaultText(const QString& l, Fault fault) {
         return Tx(l, "símbolo decimal no válido", "an invalid decimal symbol");
     }
     return {};
+}
+
+QString ReportUnreadable(const QString& l, const QString& path, int code, const QString& description) {
+    return Tx(l, "No se puede abrir el informe:", "Cannot open the report:") + "\r\n" + path + "\r\n" +
+           "Error : " + QString::number(code) + " - " + description;
+}
+
+namespace {
+
+// The statement's text from its first line break to the next: the line that names the mixture.
+QString SecondStatementLine(const Document& document) {
+    QString line;
+    int breaks = 0;
+    for (const Node& node : document.parts[kStatement]) {
+        if (node.kind == Node::Kind::Break && ++breaks == 2) break;
+        if (breaks == 1 && node.kind == Node::Kind::Text) line += QString::fromStdString(node.text);
+    }
+    return line;
+}
+
+} // namespace
+
+QString SuggestedPdfName(const QString& l, const Document& document, const QString& reportPath) {
+    const QFileInfo report(reportPath);
+    static const QRegularExpression temporary("^restemp\\d+$");
+    if (!report.completeBaseName().isEmpty() && !temporary.match(report.completeBaseName()).hasMatch())
+        return report.completeBaseName() + ".pdf";
+    // The worked solution names the mixture after these words, in either language ("... of A - B").
+    QString mixture;
+    const QString line = SecondStatementLine(document);
+    for (const char* lead : {"Distillation of a binary feed of ", "Destilación de mezcla binaria de "}) {
+        const QString head = QString::fromUtf8(lead);
+        if (line.startsWith(head)) mixture = line.mid(head.size()).trimmed();
+    }
+    mixture.replace('/', '-'); // a name may hold what a file name may not
+    const QString title = Tx(l, "Resolución", "Worked solution");
+    return title + " - " + (mixture.isEmpty() ? QString("McCabe-Thiele") : mixture) + ".pdf";
 }
 
 QString SavedLanguage() {

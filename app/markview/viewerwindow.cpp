@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "dialogfolders.h"
 #include "files.h"
 #include "pageview.h"
 #include "paint.h"
@@ -96,8 +97,7 @@ bool ViewerWindow::OpenReport(const QString& path) {
     QString text;
     zorvek::FileError error;
     if (!zorvek::ReadTextFile(path, text, &error)) {
-        ShowProblem(T("No se puede abrir el informe:", "Cannot open the report:") + "\r\n" + path + "\r\n" +
-                    "Error : " + QString::number(error.code) + " - " + error.description);
+        ShowProblem(ReportUnreadable(language_, path, error.code, error.description));
         return false;
     }
     const std::string bytes = text.toStdString();
@@ -163,12 +163,15 @@ void ViewerWindow::ExportPdfCommand() {
     request.save = true;
     request.title = T("Exportar PDF", "Export PDF");
     request.filter = T("Documento PDF (*.pdf)|*.pdf", "PDF document (*.pdf)|*.pdf");
-    request.folder = QFileInfo(path_).absolutePath();
-    request.fileName = QFileInfo(path_).completeBaseName() + ".pdf";
-    QString target = zorvek::seams().fileDialog(this, request);
+    // The user's folder, not ZORVEK's temporary one: the last folder a PDF or picture went to, else the
+    // documents folder.
+    request.folder = zorvek::DialogStartFolderFor({zorvek::RememberedFolder(zorvek::kLastExportFolderKey)},
+                                                  QString(), zorvek::DocumentsFolder());
+    request.fileName = SuggestedPdfName(language_, document_, path_);
+    QString target = zorvek::ChooseSaveFile(this, request, "pdf");
     if (target.isEmpty()) return;
     if (!target.endsWith(".pdf", Qt::CaseInsensitive)) target += ".pdf";
-    ExportPdfTo(target);
+    if (ExportPdfTo(target)) zorvek::RememberFolderOf(zorvek::kLastExportFolderKey, target);
 }
 
 bool ViewerWindow::ExportPdfTo(const QString& path) {

@@ -45,9 +45,10 @@ file(WRITE "${WORK}/bad.mct" "<VLE=TABLE>\r\n[[\r\n0.3\t0.5\r\n0.3\t0.6\r\n]]\r\
 run_cli(out code --case "${WORK}/bad.mct" --lang ESP)
 expect("rejected table exit status" "${code}" "2")
 expect("rejected table message" "${out}" "ERROR: Los valores no son consecutivos\n")
+# A missing case gets the message the window gives for a file named on its command line.
 run_cli(out code --case "${WORK}/missing.mct")
 expect("missing file exit status" "${code}" "2")
-expect("missing file message" "${out}" "ERROR: Invalid format: ${WORK}/missing.mct\n")
+expect("missing file message" "${out}" "ERROR: File not found: ${WORK}/missing.mct\n")
 file(WRITE "${WORK}/plain" "old")
 run_cli(out code --save "${WORK}/plain/x.mct")
 expect("unwritable exit status" "${code}" "2")
@@ -56,7 +57,8 @@ file(READ "${WORK}/plain" old)
 expect("old file kept" "${old}" "old")
 
 # Neither a folder, nor a device, nor a huge or an unreadable file aborts the solver: each gets its one
-# line and exit status 2, as --case and as --table.
+# line and exit status 2, as --case and as --table: "not found" for the missing one, else "unable to
+# read" with the system's reason, the window's messages.
 file(MAKE_DIRECTORY "${WORK}/folder.mct")
 file(WRITE "${WORK}/huge.mct" "<A=x>")
 execute_process(COMMAND truncate -s 17M "${WORK}/huge.mct" RESULT_VARIABLE truncated)
@@ -76,10 +78,15 @@ endif()
 foreach(path IN LISTS unusable)
   run_cli(out code --case "${path}")
   expect("--case ${path} exit status" "${code}" "2")
-  expect("--case ${path} message" "${out}" "ERROR: Invalid format: ${path}\n")
-  run_cli(out code --table "${path}" --lang ESP)
-  expect("--table ${path} exit status" "${code}" "2")
-  expect("--table ${path} message" "${out}" "ERROR: No se pudo leer el archivo: ${path}\n")
+  run_cli(es code_es --table "${path}" --lang ESP)
+  expect("--table ${path} exit status" "${code_es}" "2")
+  if(path STREQUAL "${WORK}/missing.mct")
+    expect("--case ${path} message" "${out}" "ERROR: File not found: ${path}\n")
+    expect("--table ${path} message" "${es}" "ERROR: No se encuentra el archivo: ${path}\n")
+  else()
+    expect_one_line_starting("--case ${path} message" "${out}" "ERROR: Unable to read the file: ${path} Error : ")
+    expect_one_line_starting("--table ${path} message" "${es}" "ERROR: No se pudo leer el archivo: ${path} Error : ")
+  endif()
 endforeach()
 # Saving onto a folder: the folder stays, exit status 2.
 run_cli(out code --save "${WORK}/folder.mct")

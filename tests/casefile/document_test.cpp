@@ -449,4 +449,47 @@ TEST_F(DocumentTest, YesAtTheOpenPromptSavesBeforeOpening) {
     }
 }
 
+// A name typed without an extension is saved as a case, so that the open dialog's filter shows it; the
+// completed name is asked about before it replaces a file. The next dialogs start in that folder.
+TEST_F(DocumentTest, SaveAsCompletesTheExtensionAndAsksBeforeReplacingThatFile) {
+    paths = {Path("ew_case")};
+    ASSERT_TRUE(form->Save_As());
+    EXPECT_EQ(form->DocumentName, Path("ew_case.mct"));
+    EXPECT_TRUE(QFile::exists(Path("ew_case.mct")));
+    EXPECT_FALSE(QFile::exists(Path("ew_case")));
+    EXPECT_TRUE(messages.empty());                // nothing there to replace
+    EXPECT_TRUE(appState().PATH_FILE.isEmpty());  // the case folder of the settings keeps its meaning
+    form->mnu_Archivo_OPEN_Click();               // cancelled
+    EXPECT_EQ(dialogs.back().folder, dir.path()); // ... but the dialogs start where the case went
+
+    const QByteArray saved = Bytes(Path("ew_case.mct"));
+    form->Text4->setText("0.9");
+    ASSERT_TRUE(form->Modified);
+    appState().UiLanguage = "ESP";
+    paths = {Path("ew_case")};
+    answers = {MsgAnswer::No};
+    EXPECT_FALSE(form->Save_As());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, MsgIcon::Question);
+    EXPECT_EQ(messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(messages[0].title, "Guardar como");
+    EXPECT_EQ(messages[0].text,
+              "El archivo ya existe:\r\n" + Path("ew_case.mct") + "\r\n¿Desea reemplazarlo?");
+    EXPECT_EQ(Bytes(Path("ew_case.mct")), saved);
+    EXPECT_TRUE(form->Modified);
+
+    paths = {Path("ew_case")};
+    answers = {MsgAnswer::Yes};
+    EXPECT_TRUE(form->Save_As());
+    EXPECT_NE(Bytes(Path("ew_case.mct")), saved);
+    EXPECT_FALSE(form->Modified);
+
+    // Any extension typed is the user's choice, and the dialog has already asked about that name.
+    messages.clear();
+    paths = {Path("notes.txt")};
+    EXPECT_TRUE(form->Save_As());
+    EXPECT_EQ(form->DocumentName, Path("notes.txt"));
+    EXPECT_TRUE(messages.empty());
+}
+
 } // namespace zorvek

@@ -176,6 +176,21 @@ TEST_F(FilesTest, RecentCasesInTheMenuAndTheSettings) {
     EXPECT_EQ(zorvek::ReadSetting("RECENT1", "absent"), "");
 }
 
+// The picture-size dialog is wide enough for its whole title beside a title bar's buttons, in both
+// languages ("Tamaño de la imagen" was cut to "Tama... magen").
+TEST_F(FilesTest, PictureSizeDialogHasRoomForItsTitle) {
+    for (const char* language : {"ESP", "ENG"}) {
+        zorvek::appState().UiLanguage = language;
+        zorvek::PictureSizeDialog dialog(form.get(), QSize(1600, 1600));
+        dialog.show();
+        const QFontMetrics title(zorvek::PictureSizeDialog::TitleFont(dialog.font()));
+        EXPECT_GE(dialog.width(), title.horizontalAdvance(dialog.windowTitle()) + 160) << language;
+        EXPECT_EQ(dialog.windowTitle(),
+                  language == QString("ESP") ? QString::fromUtf8("Tamaño de la imagen") : "Picture size");
+    }
+    zorvek::appState().UiLanguage = "ENG";
+}
+
 TEST_F(FilesTest, ExportDiagramAsksForNameAndSize) {
     ASSERT_TRUE(form->Save(Path("mycase.mct")));
     paths = {Path("picture")}; // no extension: a PNG
@@ -229,7 +244,8 @@ TEST_F(FilesTest, APipeOrADeviceIsNeverWaitedOn) {
         messages.clear();
         form->OpenFiles({path}, false);
         ASSERT_EQ(messages.size(), 1u) << path.toStdString();
-        EXPECT_TRUE(messages[0].text.startsWith("ERROR: Unable to read the file:\r\n" + path + "\r\nError : "))
+        EXPECT_TRUE(
+            messages[0].text.startsWith("ERROR: Unable to read the file:\r\n" + path + "\r\nError : "))
             << messages[0].text.toStdString();
         EXPECT_EQ(form->Text4->text(), "0.85");
     }

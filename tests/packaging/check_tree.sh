@@ -26,7 +26,8 @@ for f in share/zorvek/Manual_ZORVEK_ES.pdf share/zorvek/Manual_ZORVEK_EN.pdf \
          share/metainfo/$app_id.metainfo.xml share/icons/hicolor/scalable/apps/$app_id.svg \
          share/man/man1/zorvek.1.gz share/man/man1/zorvek-cli.1.gz share/man/man1/markview.1.gz \
          share/man/es/man1/zorvek.1.gz share/doc/zorvek/copyright share/doc/zorvek/changelog.gz \
-         share/zorvek/thermo/zorvek_thermo.txt share/zorvek/thermo/ARTISTIC-LICENSE-2.0.txt; do
+         share/zorvek/thermo/zorvek_thermo.txt share/zorvek/thermo/ARTISTIC-LICENSE-2.0.txt \
+         share/zorvek/thermo/MIT-LICENSE-thermo.txt; do
     [ -f "$prefix/$f" ] || fail "missing $f"
 done
 for size in 16 22 24 32 48 64 128 256; do

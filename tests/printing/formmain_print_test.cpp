@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <deque>
 #include <gtest/gtest.h>
 
 #include "appstate.h"
@@ -172,21 +173,73 @@ TEST_F(PrintCommandTest, PaperTooSmallGetsTheMessageAndPrintsNothing) {
     EXPECT_EQ(Pick(printtext::PaperTooSmall, "ENG"), "ERROR: Paper size too small.");
 }
 
-TEST_F(PrintCommandTest, NothingWithoutPrinterOrWithAnErrorOrWhenCancelled) {
-    printers_.clear();
-    form_->mnu_Archivo_PRINT_Click(); // would block on the dialog if it opened
-    printers_ = {"Office laser"};
-    form_->Text4->setText("2");
-    form_->Calcular();
-    ASSERT_FALSE(form_->LblERROR->text().isEmpty());
-    form_->mnu_Archivo_PRINT_Click();
-    form_->Text4->setText("0.85");
-    form_->Calcular();
+TEST_F(PrintCommandTest, NothingWhenTheDialogIsCancelled) {
     AnswerDialog("5", true, false, false);
     form_->mnu_Archivo_PRINT_Click();
     EXPECT_TRUE(dialogSeen_);
     EXPECT_EQ(opened_, 0);
     EXPECT_TRUE(messages_.empty());
+}
+
+// Print that cannot print says why, in the interface language, and never opens the dialog: without a
+// printer it offers the PDF export of the same pages; a case that is not solved gives its error line and
+// the reason the error line's tooltip holds.
+TEST_F(PrintCommandTest, WithoutAPrinterOrOnARejectedCaseSaysWhy) {
+    std::vector<MessageRequest> requests;
+    std::deque<MsgAnswer> answers;
+    seams().messageBox = [&](QWidget*, const MessageRequest& r) {
+        requests.push_back(r);
+        const MsgAnswer a = answers.empty() ? MsgAnswer::Ok : answers.front();
+        if (!answers.empty()) answers.pop_front();
+        return a;
+    };
+    QTemporaryDir dir;
+    chosenPath_ = dir.filePath("column");
+    printers_.clear();
+    for (const char* language : {"ENG", "ESP"}) {
+        appState().UiLanguage = language;
+        requests.clear();
+        fileRequests_.clear();
+        answers = {MsgAnswer::No};
+        form_->mnu_Archivo_PRINT_Click(); // would block on the dialog if it opened
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].icon, MsgIcon::Question);
+        EXPECT_EQ(requests[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(requests[0].title, Pick(printtext::DialogTitle, language));
+        EXPECT_EQ(requests[0].text, Pick(printtext::NoPrinter, language));
+        EXPECT_TRUE(fileRequests_.empty()); // No: nothing else
+    }
+    EXPECT_EQ(Pick(printtext::NoPrinter, "ENG"),
+              "No printer is installed.\r\nDo you want to export the pages to a PDF file instead?");
+    EXPECT_EQ(Pick(printtext::NoPrinter, "ESP"),
+              "No hay ninguna impresora instalada.\r\n¿Desea exportar las páginas a un archivo PDF?");
+    answers = {MsgAnswer::Yes}; // Yes: the PDF export, its dialog and its file
+    form_->mnu_Archivo_PRINT_Click();
+    ASSERT_EQ(fileRequests_.size(), 1u);
+    EXPECT_EQ(fileRequests_[0].title, "Exportar PDF");
+    EXPECT_TRUE(QFileInfo::exists(chosenPath_ + ".pdf"));
+
+    printers_ = {"Office laser"};
+    form_->Text4->setText("2");
+    form_->Calcular();
+    ASSERT_FALSE(form_->LblERROR->text().isEmpty());
+    for (const char* language : {"ENG", "ESP"}) {
+        appState().UiLanguage = language;
+        form_->Calcular(); // the error line and its reason in this language
+        requests.clear();
+        form_->mnu_Archivo_PRINT_Click();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(requests[0].buttons, MsgButtons::Ok);
+        QString expected = Pick(printtext::NotSolved, language) + "\r\n" + form_->LblERROR->text();
+        if (!form_->LblERROR->toolTip().isEmpty()) expected += "\r\n" + form_->LblERROR->toolTip();
+        EXPECT_EQ(requests[0].text, expected);
+        EXPECT_TRUE(requests[0].text.startsWith(
+            language == QString("ENG") ? "Nothing to print: the case is not solved.\r\nERROR: "
+                                       : "No se puede imprimir: el caso no está resuelto.\r\nERROR: "));
+    }
+    EXPECT_FALSE(dialogSeen_);
+    EXPECT_EQ(opened_, 0);
 }
 
 TEST_F(PrintCommandTest, PdfExportWritesTheTwoPagesInColour) {

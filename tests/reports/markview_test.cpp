@@ -311,10 +311,12 @@ TEST_F(MarkviewWindow, ShowsFourHeadedPartsAndExportsPdf) {
     for (const Box& b : w.Layout().pages.front().boxes) sawDecimal |= b.text == "0,5";
     EXPECT_TRUE(sawDecimal);
 
+    // The suggestion is a readable name in the user's folder, not ZORVEK's temporary name and folder.
     const QString pdf = dir_.filePath("out");
     zorvek::seams().fileDialog = [&](QWidget*, const zorvek::FileDialogRequest& r) {
         EXPECT_TRUE(r.save);
-        EXPECT_EQ(r.fileName, "restemp123456.pdf");
+        EXPECT_EQ(r.fileName, QString::fromUtf8("Resolución - McCabe-Thiele.pdf"));
+        EXPECT_NE(r.folder, dir_.path());
         return pdf;
     };
     w.ExportPdfCommand();
@@ -323,6 +325,39 @@ TEST_F(MarkviewWindow, ShowsFourHeadedPartsAndExportsPdf) {
     const QByteArray bytes = out.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 4);
+    // The next export starts in the folder this one went to.
+    zorvek::seams().fileDialog = [&](QWidget*, const zorvek::FileDialogRequest& r) {
+        EXPECT_EQ(r.folder, dir_.path());
+        return QString();
+    };
+    w.ExportPdfCommand();
+}
+
+TEST(MarkviewPdfName, ReadableNameFromTheReportOrItsMixture) {
+    const auto statement = [](const char* markup) {
+        return ParseReportMarkup(std::string("#ENU(") + markup + "#ENU)").document;
+    };
+    const Document named = statement("&+BNumber of Theoretical Plates by McCabe-Thiele method.&-B&LF"
+                                     "Distillation of a binary feed of ethanol - water&LFMole fractions&LF");
+    const Document spanish =
+        statement("&+BNúmero de platos teóricos.&-B&LF"
+                  "Destilación de mezcla binaria de etanol - agua/glicol&LFFracciones&LF");
+    const Document unnamed = statement("&+BNumber of Theoretical Plates.&-B&LF"
+                                       "Distillation of a binary feed. Mole fractions are the most volatile "
+                                       "component.&LF");
+    const struct {
+        const char* language;
+        const Document* document;
+        QString path, name;
+    } cases[] = {
+        {"ENG", &named, "/tmp/ZORVEK/temp/restemp123456.rex", "Worked solution - ethanol - water.pdf"},
+        {"ESP", &spanish, "/tmp/ZORVEK/temp/restemp123456.rex",
+         QString::fromUtf8("Resolución - etanol - agua-glicol.pdf")},
+        {"ENG", &unnamed, "/tmp/ZORVEK/temp/restemp199999.rex", "Worked solution - McCabe-Thiele.pdf"},
+        {"ENG", &named, "/home/u/exam 3.rex", "exam 3.pdf"}, // a name of the user's own stays
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SuggestedPdfName(c.language, *c.document, c.path), c.name) << c.path.toStdString();
 }
 
 TEST_F(MarkviewWindow, ZoomChangesThePageSize) {

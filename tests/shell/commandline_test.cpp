@@ -4,6 +4,7 @@
 #include "formmain.h"
 #include "settings.h"
 #include "shelltestsupport.h"
+#include "startcommand.h"
 #include "startup.h"
 
 #include <QDir>
@@ -98,4 +99,43 @@ TEST_F(CommandLineTest, RelativePathsBecomeFullOnes) {
     QDir::setCurrent(before);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->DocumentName.isEmpty(); }, 3000));
     EXPECT_EQ(window->DocumentName, QFileInfo(good).absoluteFilePath());
+}
+
+// Before any window: the help, an unknown option, and the file to open read as the window reads it.
+TEST_F(CommandLineTest, TheCommandLineIsReadBeforeAnyWindow) {
+    const QString good = Write("good.mct", GoodCase());
+    const QString missing = dir.filePath("missing.mct");
+    const struct {
+        QStringList args;
+        const char* language;
+        bool help;
+        QStringList files;
+        QString errorLine;
+    } cases[] = {
+        {{}, "ENG", false, {}, ""},
+        {{good, missing}, "ENG", false, {good, missing}, ""}, // only the first is opened, so only it is read
+        {{"-h", missing}, "ENG", true, {}, ""},
+        {{"--", "--help"},
+         "ENG",
+         false,
+         {"--help"},
+         "zorvek: ERROR: File not found: " + QDir::current().absoluteFilePath("--help")},
+        {{missing}, "ESP", false, {missing}, "zorvek: ERROR: No se encuentra el archivo: " + missing},
+        {{dir.path()},
+         "ENG",
+         false,
+         {dir.path()},
+         "zorvek: ERROR: Unable to read the file: " + dir.path() + " Error : 21 - Is a directory"},
+        {{"--lang", "ESP"}, "ESP", false, {}, "zorvek: opción desconocida --lang (uso: zorvek [ARCHIVO])"},
+    };
+    for (const auto& c : cases) {
+        const StartCommand command = ReadStartCommand(c.args, c.language);
+        EXPECT_EQ(command.help, c.help) << c.args.join(' ').toStdString();
+        if (!c.help) {
+            EXPECT_EQ(command.files, c.files) << c.args.join(' ').toStdString();
+        }
+        EXPECT_EQ(command.errorLine, c.errorLine) << c.args.join(' ').toStdString();
+    }
+    EXPECT_TRUE(StartHelpText("ENG").startsWith("usage: zorvek [FILE]\n"));
+    EXPECT_TRUE(StartHelpText("ESP").startsWith("uso: zorvek [ARCHIVO]\n"));
 }

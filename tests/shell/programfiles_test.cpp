@@ -1,11 +1,13 @@
 // Where the program finds its own files, in a build tree (executables in app/, a data folder beside)
 // and in an installed tree (bin/ and share/zorvek/ under one prefix), built in a scratch folder.
+#include "dialogfolders.h"
 #include "programfiles.h"
 #include "settings.h"
 #include "shelltestsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -91,6 +93,38 @@ TEST_F(ProgramFilesTest, TemporaryFolderNeverInAnInstalledBin) {
     EXPECT_EQ(TempFolderFor(Path("usr/bin"), cache), cache + "/temp"); // writable, yet installed
     EXPECT_EQ(TempFolderFor(Path("gone"), cache), cache + "/temp");
     EXPECT_EQ(TempFolderFor(QString(), cache), cache + "/temp");
+}
+
+// The first file dialog of a run: the last folder used while it exists, else the program's folder when it
+// is one of its own that can be written, else the documents folder (never an installed bin/).
+TEST_F(ProgramFilesTest, DialogsStartInTheLastFolderUsedElseAFolderOfTheProgramsOwnElseDocuments) {
+    MakeFolder("build/app");
+    MakeFolder("usr/bin");
+    MakeFolder("usr/share/zorvek");
+    MakeFolder("locked/bin");
+    MakeFolder("cases");
+    const QString documents = Path("Documents");
+    const struct {
+        QStringList remembered;
+        const char* exeFolder;
+        QString expected;
+    } cases[] = {
+        {{}, "build/app", Path("build/app")},
+        {{}, "usr/bin", documents}, // writable by root, yet installed
+        {{Path("cases")}, "usr/bin", Path("cases")},
+        {{Path("gone"), "", Path("cases")}, "usr/bin", Path("cases")}, // a folder that has gone is passed by
+        {{Path("gone")}, "build/app", Path("build/app")},
+        {{}, "nowhere", documents},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DialogStartFolderFor(c.remembered, Path(c.exeFolder), documents), c.expected)
+            << c.remembered.join(',').toStdString() << " " << c.exeFolder;
+    // A folder the user cannot write (root writes anywhere, so the case only means something for others).
+    QFile::setPermissions(Path("locked/bin"), QFile::ReadOwner | QFile::ExeOwner);
+    if (!QFileInfo(Path("locked/bin")).isWritable()) {
+        EXPECT_EQ(DialogStartFolderFor({}, Path("locked/bin"), documents), documents);
+    }
+    QFile::setPermissions(Path("locked/bin"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(ProgramFilesTest, MarkerFileInTheDataFolderOfAnInstalledTreeChoosesSpanish) {

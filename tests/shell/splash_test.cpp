@@ -1,8 +1,12 @@
 #include "appstate.h"
+#include "captions.h"
 #include "formsplash.h"
+#include "makerinfo.h"
 #include "shelltestsupport.h"
 
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -123,5 +127,86 @@ TEST_F(SplashTest, LinkFailureMessages) {
         EXPECT_EQ(seams.messages[1].text, c.mailText);
         EXPECT_EQ(seams.opened[0],
                   QUrl(c.language == QString("ESP") ? ZORVEK_EXPECTED_WEB_ES : ZORVEK_EXPECTED_WEB));
+    }
+}
+
+// The addresses the build was configured with reach the program (none by default).
+TEST_F(SplashTest, TheBuildsAddressesReachTheProgram) {
+    const MakerLinks build = BuildMakerLinks();
+    EXPECT_EQ(build.webEnglish, ZORVEK_BUILD_WEB);
+    EXPECT_EQ(build.webSpanish, ZORVEK_BUILD_WEB_ES);
+    EXPECT_EQ(build.email, ZORVEK_BUILD_EMAIL);
+}
+
+// A build that names no address shows no link that would lead nowhere: no web or mail line in the about
+// window and the splash, no home-page entry in the help menu.
+TEST_F(SplashTest, WithoutAddressesNoLinkIsShown) {
+    const MakerLinks kept = makerLinks();
+    makerLinks() = MakerLinks{};
+    for (const char* language : {"ENG", "ESP"}) {
+        appState().UiLanguage = language;
+        for (FormSplash::Use use : {FormSplash::Use::About, FormSplash::Use::Splash}) {
+            FormSplash window(use);
+            window.Timer1->stop();
+            window.show();
+            EXPECT_FALSE(window.LblWEB->isVisible());
+            EXPECT_FALSE(window.LlblMAIL->isVisible());
+            test::RecordingSeams seams(true);
+            window.LblWEB_Click();
+            window.LlblMAIL_Click();
+            EXPECT_TRUE(seams.opened.empty());
+            EXPECT_TRUE(seams.messages.empty());
+        }
+        QMainWindow main;
+        QAction* web = main.menuBar()->addAction("x");
+        web->setObjectName("mnu_Ayuda_WEB");
+        main.show();
+        ApplyCaptions(&main, MainWindowCaptions());
+        EXPECT_FALSE(web->isVisible()) << language;
+        makerLinks() = kept;
+        ApplyCaptions(&main, MainWindowCaptions());
+        EXPECT_TRUE(web->isVisible()) << language;
+        makerLinks() = MakerLinks{};
+    }
+    makerLinks() = kept;
+}
+
+// The about window speaks the interface language throughout, legal line included, and credits the data
+// of the component library with their licences; the splash keeps to its few lines.
+TEST_F(SplashTest, AboutCreditsTheDataSourcesInTheInterfaceLanguage) {
+    const struct {
+        const char* language;
+        QString legal;
+        QStringList credits;
+    } cases[] = {
+        {"ENG",
+         "© 2026 KestrovaSoftware. All rights reserved.",
+         {"ChemSep v8.3", "DECHEMA NRTL", "Harry Kooijman and Ross Taylor", "Artistic License 2.0",
+          "original UNIFAC parameters of DDBST", "\"thermo\" library", "Caleb Bell", "MIT License"}},
+        {"ESP",
+         "© 2026 KestrovaSoftware. Todos los derechos reservados.",
+         {"ChemSep v8.3", "NRTL de DECHEMA", "Harry Kooijman y Ross Taylor", "Artistic License 2.0",
+          "UNIFAC original de DDBST", "«thermo»", "Caleb Bell", "licencia MIT"}},
+    };
+    for (const auto& c : cases) {
+        appState().UiLanguage = c.language;
+        FormSplash about(FormSplash::Use::About);
+        about.show();
+        EXPECT_EQ(about.LblLEGAL->text(), c.legal);
+        ASSERT_TRUE(about.LblCREDITS->isVisible());
+        for (const QString& part : c.credits)
+            EXPECT_TRUE(about.LblCREDITS->text().contains(part)) << c.language << ": " << part.toStdString();
+        // Every line fits in the window, none cut short by the window's fixed size.
+        for (QLabel* label : about.findChildren<QLabel*>()) {
+            if (label->isVisible()) {
+                EXPECT_TRUE(about.rect().contains(label->geometry())) << label->objectName().toStdString();
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                    << label->objectName().toStdString();
+            }
+        }
+        FormSplash splash(FormSplash::Use::Splash);
+        splash.Timer1->stop();
+        splash.show();
+        EXPECT_FALSE(splash.LblCREDITS->isVisible());
     }
 }

@@ -60,6 +60,23 @@ TEST_F(EditorTest, SaveAndReopenGiveTheSame100Slots) {
     EXPECT_EQ(editor->NameA, "Metanol");
 }
 
+// A table saved under a name without an extension becomes a *.vle file, asked about before it replaces
+// one.
+TEST_F(EditorTest, SaveCompletesTheTableExtension) {
+    dialogAnswer = Path("table");
+    editor->Guardar();
+    EXPECT_TRUE(QFile::exists(Path("table.vle")));
+    EXPECT_FALSE(QFile::exists(Path("table")));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(appState().PATH_TABLA, dir.path());
+    WriteBytes(Path("table.vle"), "old");
+    editor->Guardar(); // the message box answers Ok, which is no Yes: nothing is replaced
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              "The file already exists:\r\n" + Path("table.vle") + "\r\nDo you want to replace it?");
+    EXPECT_EQ(FileBytes(Path("table.vle")), "old");
+}
+
 TEST_F(EditorTest, SaveFailureKeepsTheOldFileAndSaysWhy) {
     appState().UiLanguage = "ESP";
     WriteBytes(Path("plain"), "old");

@@ -114,6 +114,44 @@ expect("unknown component" "${out}" "ERROR: Componente desconocido: unobtainium\
 run_cli(out code --system water/ethanol --pressure 30000)
 expect("out of range" "${out}" "ERROR: Pressure outside the data range of Water (0.2852 to 22016 kPa)\n")
 
+# --equilibrium: only the "vle" object, exit 0 whenever the equilibrium was computed, even where the
+# default case is rejected (acetone-chloroform above); the same object as --txy gives.
+run_cli(txy code --system acetone/chloroform --txy --json)
+string(JSON with_case GET "${txy}" vle)
+run_cli(json code --system acetone/chloroform --equilibrium --json)
+expect("equilibrium exit" "${code}" "0")
+string(JSON members LENGTH "${json}")
+string(JSON first MEMBER "${json}" 0)
+expect("only the vle object" "${members} ${first}" "1 vle")
+string(JSON alone GET "${json}" vle)
+expect("the same vle object" "${alone}" "${with_case}")
+run_cli(text code --system "cloroformo/acetona" --equilibrium --lang ESP --decimal ,)
+expect("equilibrium text exit" "${code}" "0")
+expect_prefix("equilibrium text" "${text}" "Componentes intercambiados: A es Acetona")
+expect_contains("equilibrium text azeotrope" "${text}" "Azeótropo de temperatura máxima: x = 0,3")
+foreach(args "--equilibrium" "--system;water/ethanol;--equilibrium;--xd;0.9"
+             "--system;water/ethanol;--equilibrium;--png;${WORK}/x.png" "--system;tolune/water;--equilibrium")
+  run_cli(out code ${args})
+  expect("exit of ${args}" "${code}" "2")
+  string(REGEX MATCHALL "\n" breaks "${out}")
+  list(LENGTH breaks n)
+  expect("one line for ${args}: ${out}" "${n}" "1")
+endforeach()
+run_cli(out code --system water/ethanol --equilibrium --xd 0.9)
+expect("case option refused" "${out}" "zorvek-cli: --equilibrium takes no case options (--xd)\n")
+run_cli(out code --system tolune/water --equilibrium)
+expect("nearest names" "${out}" "ERROR: Unknown component: tolune (did you mean Toluene?)\n")
+
+# The pressure is read as the dialog reads it: the decimal symbol chosen, a unit, or a reason.
+run_cli(json code --system benzene/toluene --pressure "1.000,5 mmHg" --decimal , --equilibrium --json)
+string(JSON kpa GET "${json}" vle pressureKPa)
+expect_between("grouped thousands with a decimal comma" "${kpa}" 133.38 133.40)
+run_cli(out code --system benzene/toluene --pressure "1.000,5 mmHg" --equilibrium)
+expect("two readings refused" "${out}"
+       "ERROR: Invalid pressure (1.000,5 mmHg): type a number with an optional unit: kPa, bar, atm or mmHg\n")
+run_cli(out code --system benzene/toluene --pressure 2abc --lang ESP)
+expect("unknown unit" "${out}" "ERROR: Presión no válida (2abc): unidad desconocida abc; use kPa, bar, atm o mmHg\n")
+
 # A copy of the program beside a missing, then a damaged data file: --system says so, the rest works.
 file(MAKE_DIRECTORY "${WORK}/tree/bin")
 file(COPY "${CLI}" DESTINATION "${WORK}/tree/bin")

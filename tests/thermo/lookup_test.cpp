@@ -1,6 +1,7 @@
 // Finding components by what users type: names in either language, aliases, formulas and CAS numbers,
 // without regard to case or accents; the filter of the pickers.
 #include <gtest/gtest.h>
+#include <map>
 
 #include "library.h"
 #include "thermotexts.h"
@@ -46,6 +47,110 @@ TEST(FindComponent, ByNameAliasFormulaOrCasInEitherLanguage) {
         ASSERT_EQ(r.status, LookupStatus::Found) << c.query;
         EXPECT_EQ(Library().components[r.index].name, c.english) << c.query;
     }
+}
+
+TEST(FindComponent, CommonAbbreviationsAndAlternativeNamesInBothLanguages) {
+    struct Case {
+        const char* query;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"MTBE", "Methyl tert-butyl ether"},
+        {"tert-butyl methyl ether", "Methyl tert-butyl ether"},
+        {"metil terc-butil éter", "Methyl tert-butyl ether"},
+        {"ETBE", "tert-Butyl ethyl ether"},
+        {"ethyl tert-butyl ether", "tert-Butyl ethyl ether"},
+        {"Etil terc-butil eter", "tert-Butyl ethyl ether"},
+        {"TAME", "Methyl tert-pentyl ether"},
+        {"tert-amyl methyl ether", "Methyl tert-pentyl ether"},
+        {"terc-amil metil éter", "Methyl tert-pentyl ether"},
+        {"DIPE", "Diisopropyl ether"},
+        {"DMC", "Dimethyl carbonate"},
+        {"carbonato de dimetilo", "Dimethyl carbonate"},
+        {"THF", "Tetrahydrofuran"},
+        {"tetrahidrofurano", "Tetrahydrofuran"},
+        {"DMF", "N,N-Dimethylformamide"},
+        {"DMAc", "N,N-Dimethylacetamide"},
+        {"dmso", "Dimethyl sulfoxide"},
+        {"MEK", "Methyl ethyl ketone"},
+        {"butanone", "Methyl ethyl ketone"},
+        {"metil etil cetona", "Methyl ethyl ketone"},
+        {"MIBK", "Methyl isobutyl ketone"},
+        {"IPA", "Isopropanol"},
+        {"isopropyl alcohol", "Isopropanol"},
+        {"alcohol isopropílico", "Isopropanol"},
+        {"MeOH", "Methanol"},
+        {"EtOH", "Ethanol"},
+        {"AcOH", "Acetic acid"},
+        {"ácido etanoico", "Acetic acid"},
+        {"EtOAc", "Ethyl acetate"},
+        {"MeCN", "Acetonitrile"},
+        {"tert-butyl alcohol", "2-Methyl-2-propanol"},
+        {"alcohol terc-butílico", "2-Methyl-2-propanol"},
+        {"MEG", "Ethylene glycol"},
+        {"etilenglicol", "Ethylene glycol"},
+        {"EDC", "1,2-Dichloroethane"},
+        {"cloruro de etilo", "Ethyl chloride"},
+        {"isobutylene", "Isobutene"},
+        {"ácido benzoico", "Benzoic acid"},
+        {"n-icosano", "n-Eicosane"},
+    };
+    for (const Case& c : cases) {
+        const LookupResult r = FindComponent(Library(), c.query);
+        ASSERT_EQ(r.status, LookupStatus::Found) << c.query;
+        EXPECT_EQ(Library().components[r.index].name, c.english) << c.query;
+    }
+}
+
+TEST(FindComponent, EveryNameAndAliasNamesOneComponentAndEveryComponentHasASpanishName) {
+    std::map<std::string, int> owner;
+    for (int i = 0; i < static_cast<int>(Library().components.size()); ++i) {
+        const Component& c = Library().components[i];
+        EXPECT_FALSE(c.nameEs.empty()) << c.name;
+        std::vector<std::string> names = {c.name, c.nameEs};
+        names.insert(names.end(), c.aliases.begin(), c.aliases.end());
+        names.insert(names.end(), c.aliasesEs.begin(), c.aliasesEs.end());
+        for (const std::string& n : names) {
+            const auto [at, fresh] = owner.emplace(FoldText(n), i);
+            EXPECT_TRUE(fresh || at->second == i) << n << " names two components";
+        }
+    }
+}
+
+TEST(SuggestComponents, TheNearestNamesForASlipOfTheKeyboard) {
+    struct Case {
+        const char* query;
+        const char* language;
+        const char* first; // English name of the first suggestion; "" for none
+    };
+    const Case cases[] = {
+        {"etbee", "ENG", "tert-Butyl ethyl ether"},
+        {"tolune", "ENG", "Toluene"},
+        {"metanoll", "ESP", "Methanol"},
+        {"bencen", "ESP", "Benzene"},
+        {"chloroform", "ENG", "Chloroform"}, // exact names are suggested too, when asked
+        {"acetic", "ENG", "Acetic acid"},
+        {"ethyl tertbutyl ether", "ENG", "tert-Butyl ethyl ether"},
+        {"unobtainium", "ENG", ""},
+        {"xyz", "ENG", ""},
+        {"", "ENG", ""},
+    };
+    for (const Case& c : cases) {
+        const std::vector<int> near = SuggestComponents(Library(), c.query, c.language);
+        EXPECT_LE(near.size(), 3u);
+        if (*c.first == 0) {
+            EXPECT_TRUE(near.empty()) << c.query;
+        } else {
+            ASSERT_FALSE(near.empty()) << c.query;
+            EXPECT_EQ(Library().components[near[0]].name, c.first) << c.query;
+        }
+    }
+    EXPECT_EQ(LookupMessage(Library(), FindComponent(Library(), "tolune"), "tolune", "ENG"),
+              "ERROR: Unknown component: tolune (did you mean Toluene?)");
+    EXPECT_EQ(LookupMessage(Library(), FindComponent(Library(), "tolueno x"), "tolueno x", "ESP"),
+              "ERROR: Componente desconocido: tolueno x (¿quiso decir Tolueno?)");
+    const std::string several = LookupMessage(Library(), FindComponent(Library(), "acetic"), "acetic", "ENG");
+    EXPECT_EQ(several, "ERROR: Unknown component: acetic (did you mean Acetic acid or Acetic anhydride?)");
 }
 
 TEST(FindComponent, UnknownAndAmbiguousQueriesAreReported) {

@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "appstate.h"
+#include "componentstexts.h"
 #include "formcomponents.h"
 #include "seams.h"
 #include "thermosource.h"
@@ -134,6 +136,49 @@ TEST_F(FormComponentsTest, PressureUnitKeepsThePressureAndBadPressuresAreRefused
     EXPECT_TRUE(dialog->LabelInfo->text().contains("ERROR: Pressure outside the data range of Benzene"));
 }
 
+TEST_F(FormComponentsTest, AUnitTypedWithThePressureSetsTheUnitBox) {
+    dialog->PickByNames("benzene", "toluene");
+    ASSERT_EQ(dialog->ComboUnit->currentText(), "atm");
+    const double tbAtOneAtm = dialog->Result().tbA;
+    Type(dialog->TextPressure, "50 kPa"); // 50 kPa, not 50 atm
+    EXPECT_EQ(dialog->ComboUnit->currentText(), "kPa");
+    EXPECT_EQ(dialog->TextPressure->text(), "50 kPa");
+    ASSERT_TRUE(dialog->ButtonUse->isEnabled());
+    EXPECT_DOUBLE_EQ(dialog->Result().pressureKPa, 50);
+    EXPECT_LT(dialog->Result().tbA, tbAtOneAtm);
+    Type(dialog->TextPressure, "760 mmhg");
+    EXPECT_EQ(dialog->ComboUnit->currentText(), "mmHg");
+    EXPECT_DOUBLE_EQ(dialog->Result().tbA, tbAtOneAtm);
+    // The unit box converts the number typed with its own unit.
+    dialog->ComboUnit->setCurrentIndex(dialog->ComboUnit->findText("atm"));
+    EXPECT_EQ(dialog->TextPressure->text(), "1");
+    for (const char* refused : {"2abc", "1,2,3", "1.000,5"}) { // decimal point: "1.000,5" reads two ways
+        Type(dialog->TextPressure, refused);
+        EXPECT_FALSE(dialog->ButtonUse->isEnabled()) << refused;
+        EXPECT_TRUE(dialog->LabelInfo->text().startsWith(
+            QString("<span style='color:#c00000'>ERROR: Invalid pressure (") + refused + ")"))
+            << dialog->LabelInfo->text().toStdString();
+        EXPECT_EQ(dialog->Result().a, -1) << refused; // no stale preview of the last pressure
+    }
+    EXPECT_EQ(dialog->ComboUnit->currentText(), "atm");
+}
+
+TEST_F(FormComponentsTest, ThePressureFollowsTheDecimalComma) {
+    appState().UiLanguage = "ESP";
+    appState().DecimalSymbol = ",";
+    Open();
+    dialog->PickByNames("benzene", "toluene");
+    Type(dialog->TextPressure, "1.000,5 mmHg"); // grouped thousands: 1000.5 mmHg, never 1
+    ASSERT_TRUE(dialog->ButtonUse->isEnabled()) << dialog->LabelInfo->text().toStdString();
+    EXPECT_NEAR(dialog->Result().pressureKPa, 1000.5 * 101.325 / 760, 1e-9);
+    Type(dialog->TextPressure, "0,5 bar");
+    EXPECT_EQ(dialog->ComboUnit->currentText(), "bar");
+    EXPECT_DOUBLE_EQ(dialog->Result().pressureKPa, 50);
+    Type(dialog->TextPressure, "5 psi");
+    EXPECT_TRUE(dialog->LabelInfo->text().contains(QString::fromUtf8(
+        "ERROR: Presión no válida (5 psi): unidad desconocida psi; use kPa, bar, atm o mmHg")));
+}
+
 TEST_F(FormComponentsTest, ModelChoiceShowsTheModelInUseOrWhyItCannot) {
     dialog->PickByNames("nitrogen", "oxygen");
     EXPECT_EQ(dialog->LabelModelUsed->text(), "In use: ideal (Raoult's law)");
@@ -148,6 +193,87 @@ TEST_F(FormComponentsTest, ModelChoiceShowsTheModelInUseOrWhyItCannot) {
     EXPECT_EQ(dialog->LabelModelUsed->text(), "In use: original UNIFAC");
     EXPECT_TRUE(dialog->LabelInfo->text().contains("NRTL predicts two liquid phases; UNIFAC is used"));
     EXPECT_TRUE(dialog->ButtonUse->isEnabled());
+}
+
+TEST_F(FormComponentsTest, ThePreviewsGrowWithTheDialogAndShrinkBack) {
+    dialog->PickByNames("ethanol", "water");
+    const QSize start = dialog->size();
+    const int small = dialog->PictureXY->pixmap().width();
+    EXPECT_GE(small, 310);
+    dialog->resize(1400, 1000);
+    QApplication::processEvents();
+    for (QLabel* picture : {dialog->PictureXY, dialog->PictureTXY}) {
+        const QPixmap p = picture->pixmap();
+        EXPECT_GT(p.width(), small + 150);
+        EXPECT_EQ(p.width(), p.height()); // square, so the diagonal stays at 45 degrees
+        EXPECT_LE(p.height(), picture->height());
+    }
+    dialog->resize(start);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->PictureXY->pixmap().width(), small);
+}
+
+TEST_F(FormComponentsTest, ListColumnsFitWithoutSidewaysScrollingOrCutCasNumbers) {
+    for (const char* language : {"ENG", "ESP"}) {
+        appState().UiLanguage = language;
+        Open(); // default size, every component listed
+        for (QListWidget* list : {dialog->ListA, dialog->ListB}) {
+            ASSERT_GT(list->count(), 300);
+            EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+            const QFontMetrics metrics(list->font());
+            const QRect row(0, 0, list->viewport()->width(), 20);
+            const auto columns = dialog->ListDelegate(list == dialog->ListA ? 0 : 1)->Columns(row, metrics);
+            EXPECT_LE(columns[2].right(), row.right());
+            for (int i = 0; i < list->count(); ++i) {
+                const QListWidgetItem* item = list->item(i);
+                EXPECT_LE(metrics.horizontalAdvance(item->data(CasRole).toString()), columns[2].width())
+                    << item->text().toStdString();
+                EXPECT_LE(metrics.horizontalAdvance(item->data(FormulaRole).toString()), columns[1].width())
+                    << item->text().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(FormComponentsTest, AFilterWithNoMatchSaysSoAndOffersTheNearestNames) {
+    struct Case {
+        const char* language;
+        const char* typed;
+        const char* info;
+        const char* note;
+        const char* picked;
+    };
+    const Case cases[] = {
+        {"ENG", "tolune", "No component matches \"tolune\". Did you mean ", "No component matches",
+         "Toluene"},
+        {"ESP", "tolune", "Ningún componente coincide con «tolune». ¿Quiso decir ",
+         "Ningún componente coincide", "Tolueno"},
+    };
+    for (const Case& c : cases) {
+        appState().UiLanguage = c.language;
+        Open();
+        Type(dialog->FilterA, "benzene");
+        Type(dialog->FilterB, c.typed);
+        EXPECT_EQ(dialog->ListB->count(), 0);
+        const QString info = dialog->LabelInfo->text();
+        EXPECT_TRUE(info.startsWith(QString::fromUtf8(c.info))) << info.toStdString();
+        EXPECT_FALSE(info.contains(CurrentComponentsCaptions().chooseBoth));
+        EXPECT_TRUE(dialog->ListNote(1)->isVisible());
+        EXPECT_TRUE(dialog->ListNote(1)->text().startsWith(QString::fromUtf8(c.note)));
+        EXPECT_FALSE(dialog->ListNote(0)->isVisible());
+        // The suggestion is a link: following it picks the component.
+        const int at = info.indexOf("href=\"B:");
+        ASSERT_GE(at, 0);
+        const QString link = info.mid(at + 6, info.indexOf('"', at + 6) - at - 6);
+        emit dialog->LabelInfo->linkActivated(link);
+        EXPECT_EQ(PickedName(dialog->ListB), QString::fromUtf8(c.picked));
+        EXPECT_FALSE(dialog->ListNote(1)->isVisible());
+        EXPECT_TRUE(dialog->ButtonUse->isEnabled());
+    }
+    // Nothing near: the note says no component matches, and nothing more.
+    Type(dialog->FilterB, "unobtainium");
+    EXPECT_EQ(dialog->ListNote(1)->text(), QString::fromUtf8("Ningún componente coincide"));
+    EXPECT_EQ(dialog->LabelInfo->text(), QString::fromUtf8("Ningún componente coincide con «unobtainium»."));
 }
 
 TEST_F(FormComponentsTest, CaptionsInEitherLanguage) {

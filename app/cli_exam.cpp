@@ -1,0 +1,185 @@
+#include "cli_exam.h"
+
+#include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "cli_json.h"
+#include "exam.h"
+#include "exercisetexts.h"
+#include "messages.h"
+#include "numtext.h"
+#include "questions.h"
+#include "thermodata.h"
+#ifdef ZORVEK_CLI_PDF
+#include <memory>
+
+#include "casepages.h"
+#include "examsheets.h"
+#endif
+
+namespace zorvek {
+
+namespace {
+
+using namespace exercise;
+
+constexpr int kExitWritten = 0;
+constexpr int kExitRefused = 1;
+constexpr int kExitUsage = 2;
+
+template <typename T> std::optional<T> WholeNumber(const std::string& text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The component library beside the executable (../share/zorvek/thermo); null when it cannot be read.
+std::shared_ptr<const thermo::ThermoData> LibraryBesideExecutable() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::string folder = ec || exe.empty() ? "." : exe.parent_path().string();
+    return thermo::ReadThermoDataFile(thermo::ThermoDataFile(folder)).data;
+}
+
+std::string ExerciseJson(const Exercise& ex) {
+    const CaseTexts& t = ex.texts;
+    const DesignOutcome& o = ex.outcome;
+    std::string out =
+        "{\"code\": " + JsonString(CodeText(ex.code)) +
+        ", \"case\": {\"alpha\": " + (ex.tableMode ? std::string("null") : JsonString(t.alpha)) +
+        ", \"q\": " + JsonString(t.q) + ", \"zF\": " + JsonString(t.zF) + ", \"xD\": " + JsonString(t.xD) +
+        ", \"xB\": " + JsonString(t.xB) + ", \"R\": " + JsonString(t.R) + ", \"E\": " + JsonString(t.E) +
+        "}, \"F\": " + JsonNumber(ex.F) + ", \"system\": ";
+    if (ex.tableMode) {
+        out += '[';
+        out += JsonString(ex.nameA_ENG);
+        out += ", ";
+        out += JsonString(ex.nameB_ENG);
+        out += ']';
+    } else {
+        out += "null";
+    }
+    out += ", \"pressureKPa\": " + (ex.tableMode ? JsonNumber(ex.pressureKPa) : std::string("null"));
+    out += ", \"answers\": {\"Rmin\": " + JsonNumber(o.Rmin) + ", \"NPT\": " + JsonNumber(o.NPT) +
+           ", \"NF\": " + JsonNumber(o.NF) + ", \"stages\": " + std::to_string(ex.WholeStages()) +
+           ", \"feedStage\": " + std::to_string(ex.FeedStage()) +
+           ", \"plates\": " + JsonNumber(o.NPT / o.inputs.E) +
+           ", \"feedPlate\": " + JsonNumber(o.NF / o.inputs.E) + ", \"D\": " + JsonNumber(ex.D) +
+           ", \"B\": " + JsonNumber(ex.B) + "}}";
+    return out;
+}
+
+// An exercise for a person: its title and code, the statement, and the answers with the questions' words.
+std::string ExerciseLines(const Exercise& ex, int index, int count, const std::string& lang,
+                          const std::string& dec) {
+    std::string out = SheetTitle(index, count, lang) + " - " + SheetCode(ex, lang) + "\n" +
+                      StatementText(ex, lang, dec) + "\n";
+    for (Question q : kQuestions)
+        out += "  " + QuestionText(q, ex, lang, dec) + ": " + FormatSignificant(KeyOf(ex, q).value, 4, dec) +
+               "\n";
+    return out;
+}
+
+} // namespace
+
+std::optional<std::string> SetExamCount(ExamOptions& options, const std::string& value) {
+    const auto n = WholeNumber<int>(value);
+    if (!n || *n < 1 || *n > kMaxExamExercises) return "--exam takes a whole number from 1 to 200";
+    options.count = *n;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetExamSeed(ExamOptions& options, const std::string& value) {
+    const auto n = WholeNumber<std::uint64_t>(value);
+    if (!n) return "--seed takes a whole number from 0 to 18446744073709551615";
+    options.seed = *n;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetExamLevel(ExamOptions& options, const std::string& value) {
+    const auto n = WholeNumber<int>(value);
+    if (!n || !LevelFromNumber(*n)) return "--level takes 1, 2 or 3";
+    options.level = *n;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetExerciseCode(ExamOptions& options, const std::string& value) {
+    if (!ParseCode(value))
+        return "--exercise takes an exercise code such as " + CodeText({Level::Intermediate, 7654321});
+    options.code = value;
+    return std::nullopt;
+}
+
+int RunExam(const ExamOptions& options, const std::string& sheetsPath, const std::string& lang,
+            const std::string& dec, bool json) {
+    if (options.count && !options.code.empty()) {
+        std::cerr << "zorvek-cli: --exam and --exercise cannot be combined\n";
+        return kExitUsage;
+    }
+    if (!options.count && (!sheetsPath.empty() || !options.solutionsPath.empty())) {
+        std::cerr << "zorvek-cli: --exercise writes no PDF; use --exam 1 --seed S\n";
+        return kExitUsage;
+    }
+    ExamRequest request;
+    request.count = options.count.value_or(1);
+    request.level = *LevelFromNumber(options.level);
+    request.seed = options.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    const std::optional<ExerciseCode> code = ParseCode(options.code);
+    const bool needsLibrary = (code ? code->level : request.level) == Level::Advanced;
+    ExerciseGenerator generator(needsLibrary ? LibraryBesideExecutable() : nullptr);
+    Exam exam;
+    if (code) {
+        GenerateResult r = generator.Generate(*code);
+        exam.status = r.status;
+        if (r.status == GenerateStatus::Ok) exam.exercises.push_back(std::move(r.exercise));
+    } else {
+        exam = ComposeExam(generator, request);
+    }
+    if (exam.status != GenerateStatus::Ok) {
+        const std::string reason = GenerateMessage(exam.status, lang);
+        if (json)
+            std::cout << "{\"ok\": false, \"error\": " << JsonString(reason)
+                      << ", \"errorESP\": " << JsonString(GenerateMessage(exam.status, "ESP"))
+                      << ", \"errorENG\": " << JsonString(GenerateMessage(exam.status, "ENG")) << "}\n";
+        else
+            std::cout << reason << "\n";
+        return kExitRefused;
+    }
+    if (!sheetsPath.empty() || !options.solutionsPath.empty()) {
+#ifdef ZORVEK_CLI_PDF
+        const std::unique_ptr<QGuiApplication> app = EnsureGuiApplication();
+        if (auto error = WriteExamSheets(exam, QString::fromStdString(lang), QString::fromStdString(dec),
+                                         QString::fromStdString(sheetsPath),
+                                         QString::fromStdString(options.solutionsPath))) {
+            std::cerr << error->toStdString() << "\n";
+            return kExitUsage;
+        }
+#else
+        std::cerr << "zorvek-cli: --pdf and --solutions need the Qt build\n";
+        return kExitUsage;
+#endif
+    }
+    const int count = static_cast<int>(exam.exercises.size());
+    if (json) {
+        std::cout << "{\"ok\": true, \"error\": \"\", \"level\": "
+                  << static_cast<int>(exam.exercises[0].code.level);
+        if (!code) std::cout << ", \"seed\": " << request.seed;
+        std::cout << ", \"exercises\": [";
+        for (int i = 0; i < count; ++i)
+            std::cout << (i ? ", " : "") << ExerciseJson(exam.exercises[static_cast<size_t>(i)]);
+        std::cout << "]}\n";
+    } else {
+        if (!code) std::cout << InLanguage(lang, "semilla ", "seed ") << request.seed << "\n";
+        for (int i = 0; i < count; ++i)
+            std::cout << (i ? "\n" : "")
+                      << ExerciseLines(exam.exercises[static_cast<size_t>(i)], i, count, lang, dec);
+    }
+    return kExitWritten;
+}
+
+} // namespace zorvek

@@ -1,0 +1,31 @@
+// zorvek-cli's teaching mode: --exam K --seed S [--level N] writes K different exercises of a level as
+// exam sheets (--pdf FILE) and their worked solutions (--solutions FILE) and prints each exercise's
+// code, case and answers; --exercise CODE prints one generated exercise. JSON with --json.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zorvek {
+
+struct ExamOptions {
+    std::optional<int> count;          // --exam K, 1 .. 200
+    std::optional<std::uint64_t> seed; // --seed S (from the clock when not given; printed)
+    int level = 1;                     // --level N, 1 .. 3
+    std::string solutionsPath;         // --solutions FILE
+    std::string code;                  // --exercise CODE
+    bool Requested() const { return count.has_value() || !code.empty(); }
+};
+
+// The option values, checked as they are read; an error text for a value not accepted.
+std::optional<std::string> SetExamCount(ExamOptions& options, const std::string& value);
+std::optional<std::string> SetExamSeed(ExamOptions& options, const std::string& value);
+std::optional<std::string> SetExamLevel(ExamOptions& options, const std::string& value);
+std::optional<std::string> SetExerciseCode(ExamOptions& options, const std::string& value);
+
+// Runs the request and prints its output; returns the exit status (0 written, 1 no exam can be made,
+// with the reason, 2 usage or file error with one line on stderr). sheetsPath: --pdf.
+int RunExam(const ExamOptions& options, const std::string& sheetsPath, const std::string& uiLanguage,
+            const std::string& decimalSymbol, bool json);
+
+} // namespace zorvek

@@ -1,0 +1,52 @@
+// The JSON input files of zorvek-cli's computations (--column, --batch): reading the file or standard
+// input, and the "equilibrium" member they share, resolved to the engine's equilibrium model:
+//   {"alpha": 2.5}
+//   {"table": [[x, y], ...]}                                   checked and completed as a typed table
+//   {"system": "A/B", "pressure": "1 atm", "model": "auto"}    generated from the component library
+// Every failure here is a usage or file error (exit status 2): one line naming the key or the file.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli_vle.h"
+#include "equilibrium.h"
+#include "json.h"
+
+namespace zorvek {
+
+// Reads FILE ("-" for standard input, at most 16 MiB) and parses it. false with the one-line error.
+bool ReadJsonInput(const std::string& path, json::Value& value, std::string& error);
+
+struct EquilibriumSpec {
+    enum class Kind { Alpha, Table, System };
+    Kind kind = Kind::Alpha;
+    double alpha = 0;                              // Kind::Alpha, as given (the solver checks it)
+    std::vector<std::pair<double, double>> points; // Kind::Table, as given
+    VleOptions vle;                                // Kind::System: system, pressure, model
+};
+
+// Reads the equilibrium object found at `path` ("equilibrium"). Exactly one of alpha, table and system;
+// pressure and model only with system. The error names the key.
+std::optional<std::string> ReadEquilibriumSpec(const json::Value& value, const std::string& path,
+                                               EquilibriumSpec& spec);
+
+// The model a solver uses: constant alpha, or the dense tables of the accepted table. For a system, the
+// generated table with the component names and the "vle" report (notices of swapped components or a
+// changed model among them).
+struct ResolvedEquilibrium {
+    EquilibriumModel model;             // its dense pointer is dense.get() in the table model
+    std::unique_ptr<DenseTables> dense; // table and system
+    EquilibriumTable table;             // the accepted table (table and system)
+    std::string nameA, nameB;           // system
+    VleRun vle;                         // system
+};
+
+// Builds the model. A table refused by the acceptance check, an unknown component or an unusable pair
+// gives the one-line message in `uiLanguage` ("ESP" or "ENG").
+std::optional<std::string> ResolveEquilibrium(const EquilibriumSpec& spec, const std::string& uiLanguage,
+                                              const std::string& decimalSymbol, ResolvedEquilibrium& out);
+
+} // namespace zorvek

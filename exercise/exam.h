@@ -1,0 +1,46 @@
+// Exam composition: K different exercises of one level from one seed (the same seed gives the same
+// exam), the texts of their sheets, and the worked solution of each exercise in ReportMarkup: the
+// program's own worked solution of the case, headed by the exercise and its code and completed with
+// the distillate and bottoms flows.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "generator.h"
+#include "workedsolution.h"
+
+namespace zorvek::exercise {
+
+constexpr int kMaxExamExercises = 200;
+
+struct ExamRequest {
+    int count = 10; // 1 .. kMaxExamExercises
+    Level level = Level::Basic;
+    std::uint64_t seed = 0;
+};
+
+// The codes of the exam's exercises, distinct, drawn from the seed.
+std::vector<ExerciseCode> ExamCodes(const ExamRequest& request);
+
+struct Exam {
+    GenerateStatus status = GenerateStatus::Ok; // the first failure, when any
+    std::vector<Exercise> exercises;
+};
+// Generates every exercise of the exam; a code whose case repeats an earlier one is passed over for
+// the next code of the stream, so that no two papers are alike.
+Exam ComposeExam(ExerciseGenerator& generator, const ExamRequest& request);
+
+// The sheet's texts: "Exercise 3 of 10", "Code: 2-7KQF9M3", the lines to fill in.
+std::string SheetTitle(int index, int count, const std::string& lang);
+std::string SheetCode(const Exercise& ex, const std::string& lang);
+std::string SheetNameLine(const std::string& lang);
+std::string SheetLevel(Level level, const std::string& lang);
+std::string SheetAskHeading(const std::string& lang);
+
+// The worked solution of exercise index (0-based) of count, for the solutions document; imageName is the
+// diagram picture beside the document. In the interface language and decimal symbol given.
+WorkedSolution ExerciseSolution(const Exercise& ex, int index, int count, const std::string& lang,
+                                const std::string& dec, const std::string& imageName);
+
+} // namespace zorvek::exercise

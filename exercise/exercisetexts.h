@@ -1,0 +1,57 @@
+// Every text of the teaching mode that depends on the exercise, in Spanish and English (chosen by two
+// separate comparisons of the interface language; any other value gives ""), numbers written with the
+// decimal symbol: what to do at each step, the hint of a step, what was wrong with a click, the end of
+// the construction and the score, the questions with their tolerances and grades, the statement, the
+// level names and the messages of codes and generation.
+#pragma once
+#include <string>
+
+#include "construction.h"
+#include "progress.h"
+#include "questions.h"
+
+namespace zorvek::exercise {
+
+// "Step 6 of 21: ..." what the student does next; the end of the construction when it is complete.
+std::string StepInstruction(const Construction& c, int index, const std::string& lang);
+// The hint of step index: the rule it follows, with the numbers of the case.
+std::string StepHint(const Construction& c, int index, const Exercise& ex, const std::string& lang,
+                     const std::string& dec);
+// What a checked click was: "Right." or the hint of the mistake.
+std::string VerdictText(const ClickCheck& check, const Construction& c, int index, const std::string& lang);
+// The step's name for the undo menu ("the distillate point", "stage 3").
+std::string StepName(const Construction& c, int index, const std::string& lang);
+
+// "Step 6 of 21 · right at the first try: 5 · hints: 1 · done for you: 0".
+std::string ProgressLine(const Score& s, const std::string& lang);
+// The end: stages, feed stage (and real plates when E < 1) and the score.
+std::string CompletionText(const Exercise& ex, const Score& s, const std::string& lang,
+                           const std::string& dec);
+
+std::string QuestionText(Question q, const Exercise& ex, const std::string& lang, const std::string& dec);
+std::string ToleranceText(Question q, const std::string& lang, const std::string& dec);
+std::string GradeText(const Grade& g, const std::string& lang);
+// "Questions: 4 of 5 right".
+std::string QuestionsLine(int right, int graded, const std::string& lang);
+
+// The statement of the exercise as one paragraph.
+std::string StatementText(const Exercise& ex, const std::string& lang, const std::string& dec);
+// What the exam sheet asks for, one line each: "a) ...", "b) ...", "c) ...", "d) ...".
+std::string AskedLines(const Exercise& ex, const std::string& lang, const std::string& dec);
+
+std::string LevelName(Level level, const std::string& lang);
+// Generation problems and a text that is no code, as error lines.
+std::string GenerateMessage(GenerateStatus status, const std::string& lang);
+std::string BadCodeMessage(const std::string& typed, const std::string& lang);
+// A file that could not be written: the path and the system's reason.
+std::string FileErrorMessage(const std::string& path, const std::string& reason, const std::string& lang);
+
+// "ESP" or "ENG": a text pieced together from parts is empty for any other language.
+inline bool KnownLanguage(const std::string& lang) {
+    return lang == "ESP" || lang == "ENG";
+}
+
+// A composition or another number as the statement writes it: the case's text with the decimal symbol.
+std::string WithSymbol(std::string text, const std::string& dec);
+
+} // namespace zorvek::exercise

@@ -1,0 +1,299 @@
+#include "generator.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "analysisparts.h"
+#include "lookup.h"
+#include "numtext.h"
+#include "rng.h"
+#include "tabletext.h"
+#include "vle.h"
+
+namespace zorvek::exercise {
+
+namespace {
+
+// Draws of one level, in hundredths unless said otherwise. Lists hold the values a textbook would give.
+struct LevelDraws {
+    long long alphaLo, alphaHi; // tenths (constant alpha only)
+    std::vector<long long> q;
+    long long zFLo, zFHi, xDLo, xDHi, xBLo, xBHi;
+    long long factorLo, factorHi;
+    std::vector<long long> E;
+    std::vector<long long> F; // kmol/h
+};
+
+const LevelDraws& DrawsOf(Level level) {
+    static const LevelDraws basic{20, 40, {100}, 30, 60, 85, 95, 3, 12, 130, 200, {100}, {100}};
+    static const LevelDraws intermediate{18,
+                                         35,
+                                         {0, 25, 50, 60, 75, 80, 100, 110, 120, 125},
+                                         25,
+                                         65,
+                                         85,
+                                         97,
+                                         2,
+                                         10,
+                                         120,
+                                         180,
+                                         {100, 90, 80, 75, 70, 60},
+                                         {100, 120, 150, 200, 250, 300}};
+    static const LevelDraws advanced{0,
+                                     0,
+                                     {-20, 0, 30, 50, 70, 100, 115, 130},
+                                     20,
+                                     60,
+                                     80,
+                                     97,
+                                     1,
+                                     8,
+                                     115,
+                                     160,
+                                     {100, 90, 80, 75, 70, 60},
+                                     {100, 120, 150, 200, 250, 300}};
+    switch (level) {
+    case Level::Basic:
+        return basic;
+    case Level::Intermediate:
+        return intermediate;
+    case Level::Advanced:
+        break;
+    }
+    return advanced;
+}
+
+// The generator's stream for a code: the level and the seed select it; the constant keeps exercise
+// streams apart from other uses of the same numbers.
+std::uint64_t StreamSeed(const ExerciseCode& code) {
+    return 0x5A4F52564B455845ULL ^ (static_cast<std::uint64_t>(code.level) << 40) ^ code.seed;
+}
+
+template <typename T> const T& PickFrom(SplitMix64& rng, const std::vector<T>& list) {
+    return list[static_cast<size_t>(rng.Pick(static_cast<int>(list.size())))];
+}
+
+// R rounded as a statement gives it: two decimals below 1, one below 10, whole numbers above.
+std::string RoundedReflux(double R) {
+    const int decimals = R < 1 ? 2 : R < 10 ? 1 : 0;
+    const double unit = decimals == 2 ? 100 : decimals == 1 ? 10 : 1;
+    return DecimalText(std::llround(R * unit), decimals);
+}
+
+bool StepsLargeEnough(const DesignOutcome& o) {
+    const auto& p = o.stairPoints;
+    // The final drop from the last stage to the stripping line is drawn, not clicked.
+    for (size_t i = 1; i + 1 < p.size(); ++i)
+        if (std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y) < kMinimumStep) return false;
+    return true;
+}
+
+} // namespace
+
+LevelRanges RangesOf(Level level) {
+    const LevelDraws& d = DrawsOf(level);
+    LevelRanges r;
+    r.minFactor = static_cast<double>(d.factorLo) / 100 - 0.1; // rounding R moves the factor a little
+    r.maxFactor = static_cast<double>(d.factorHi) / 100 + 0.1;
+    switch (level) {
+    case Level::Basic:
+        r.minStages = 3, r.maxStages = 10;
+        break;
+    case Level::Intermediate:
+        r.minStages = 5, r.maxStages = 16;
+        break;
+    case Level::Advanced:
+        r.minStages = 6, r.maxStages = 25;
+        break;
+    }
+    return r;
+}
+
+const std::vector<RealPair>& RealPairs() {
+    // Ethanol-water stops at xD = 0.80: the azeotrope (x = 0.89 at 1 atm) and the tangent pinch near
+    // x = 0.65 lie above it.
+    static const std::vector<RealPair> pairs = {
+        {"71-43-2", "108-88-3", 97},  // benzene - toluene
+        {"110-54-3", "142-82-5", 97}, // n-hexane - n-heptane
+        {"109-66-0", "110-54-3", 97}, // n-pentane - n-hexane
+        {"67-56-1", "7732-18-5", 97}, // methanol - water
+        {"64-17-5", "7732-18-5", 80}, // ethanol - water
+        {"110-82-7", "108-88-3", 97}, // cyclohexane - toluene
+        {"67-64-1", "64-17-5", 97},   // acetone - ethanol
+        {"108-88-3", "95-47-6", 97},  // toluene - o-xylene
+        {"71-43-2", "100-41-4", 97},  // benzene - ethylbenzene
+    };
+    return pairs;
+}
+
+std::string DecimalText(long long n, int decimals) {
+    const bool negative = n < 0;
+    std::string digits = std::to_string(negative ? -n : n);
+    if (decimals > 0) {
+        while (static_cast<int>(digits.size()) <= decimals) digits.insert(digits.begin(), '0');
+        digits.insert(digits.end() - decimals, '.');
+        while (digits.back() == '0') digits.pop_back();
+        if (digits.back() == '.') digits.pop_back();
+    }
+    return negative ? "-" + digits : digits;
+}
+
+EquilibriumModel Exercise::Model() const {
+    EquilibriumModel m;
+    m.TableMode = tableMode;
+    m.alpha = inputs.alpha;
+    m.dense = dense.get();
+    return m;
+}
+
+CalcSettings Exercise::Settings(const std::string& uiLanguage, const std::string& decimalSymbol) const {
+    CalcSettings s;
+    s.TableMode = tableMode;
+    s.dense = dense.get();
+    s.UiLanguage = uiLanguage;
+    s.DecimalSymbol = decimalSymbol;
+    return s;
+}
+
+CaseTexts Exercise::DisplayTexts(const std::string& decimalSymbol) const {
+    CaseTexts t = texts;
+    for (std::string* s : {&t.alpha, &t.q, &t.zF, &t.xD, &t.xB, &t.R, &t.E})
+        for (char& c : *s)
+            if (c == '.') c = decimalSymbol.empty() ? '.' : decimalSymbol[0];
+    return t;
+}
+
+const std::string& Exercise::NameA(const std::string& uiLanguage) const {
+    return uiLanguage == "ESP" ? nameA_ESP : nameA_ENG;
+}
+const std::string& Exercise::NameB(const std::string& uiLanguage) const {
+    return uiLanguage == "ESP" ? nameB_ESP : nameB_ENG;
+}
+
+int Exercise::WholeStages() const {
+    return static_cast<int>(std::ceil(outcome.NPT));
+}
+int Exercise::FeedStage() const {
+    return static_cast<int>(std::ceil(outcome.NF));
+}
+
+bool SolveExercise(Exercise& ex) {
+    ex.outcome = Calcular(ex.texts, ex.Settings("ENG", "."));
+    const DesignOutcome& o = ex.outcome;
+    if (o.reached != Reached::Complete) return false;
+    ex.inputs = o.inputs;
+    // Total and component balances: F = D + B, F zF = D xD + B xB.
+    ex.D = ex.F * (o.inputs.zF - o.inputs.xB) / (o.inputs.xD - o.inputs.xB);
+    ex.B = ex.F - ex.D;
+    return true;
+}
+
+ExerciseGenerator::ExerciseGenerator(std::shared_ptr<const thermo::ThermoData> data)
+    : data_(std::move(data)) {}
+
+const ExerciseGenerator::PairCurve& ExerciseGenerator::Curve(int pair) {
+    auto found = curves_.find(pair);
+    if (found != curves_.end()) return found->second;
+    PairCurve& c = curves_[pair];
+    const RealPair& p = RealPairs()[static_cast<size_t>(pair)];
+    const thermo::LookupResult a = thermo::FindComponent(*data_, p.casA);
+    const thermo::LookupResult b = thermo::FindComponent(*data_, p.casB);
+    if (a.status != thermo::LookupStatus::Found || b.status != thermo::LookupStatus::Found) return c;
+    thermo::VleRequest request;
+    request.first = a.index;
+    request.second = b.index;
+    const thermo::VleResult r = thermo::SolveVle(*data_, request);
+    if (r.status != thermo::VleStatus::Ok || !r.azeotropes.empty()) return c;
+    // The generated points enter as a typed table does: through the editor's acceptance check.
+    EquilibriumTable working;
+    for (size_t i = 0; i < r.table.size() && i < static_cast<size_t>(kTableSlots); ++i) {
+        working.x[i] = r.table[i].x;
+        working.y[i] = r.table[i].y;
+    }
+    const TableAcceptance accepted = AcceptTable(working, "ENG");
+    if (accepted.status != AcceptanceStatus::Accepted) return c;
+    auto dense = std::make_shared<DenseTables>();
+    FailureRecord failures;
+    if (!CrearSuperTABLA_ELV(accepted.table, *dense, failures)) return c;
+    c.table = accepted.table;
+    c.dense = std::move(dense);
+    const thermo::Component& A = data_->components[static_cast<size_t>(r.a)];
+    const thermo::Component& B = data_->components[static_cast<size_t>(r.b)];
+    c.nameA_ESP = A.NameIn("ESP"), c.nameA_ENG = A.NameIn("ENG");
+    c.nameB_ESP = B.NameIn("ESP"), c.nameB_ENG = B.NameIn("ENG");
+    c.ok = true;
+    return c;
+}
+
+GenerateResult ExerciseGenerator::Generate(const ExerciseCode& code) {
+    GenerateResult result;
+    if (code.level == Level::Advanced && !data_) {
+        result.status = GenerateStatus::NeedsLibrary;
+        return result;
+    }
+    const LevelDraws& d = DrawsOf(code.level);
+    const LevelRanges ranges = RangesOf(code.level);
+    SplitMix64 rng(StreamSeed(code));
+    for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
+        // Every draw of an attempt is made before anything is checked, so that the stream stays the same
+        // whichever check refuses the attempt.
+        const int pair = code.level == Level::Advanced ? rng.Pick(static_cast<int>(RealPairs().size())) : -1;
+        const long long alpha = code.level == Level::Advanced ? 20 : rng.Between(d.alphaLo, d.alphaHi);
+        const long long q = PickFrom(rng, d.q);
+        const long long zF = rng.Between(d.zFLo, d.zFHi);
+        const long long xDHi =
+            pair >= 0 ? std::min<long long>(d.xDHi, RealPairs()[pair].maxXdHundredths) : d.xDHi;
+        const long long xD = rng.Between(d.xDLo, xDHi);
+        const long long xB = rng.Between(d.xBLo, d.xBHi);
+        const long long factor = rng.Between(d.factorLo, d.factorHi);
+        const long long E = PickFrom(rng, d.E);
+        const long long F = PickFrom(rng, d.F);
+
+        Exercise ex;
+        ex.code = code;
+        ex.attempts = attempt;
+        ex.F = static_cast<double>(F);
+        ex.texts.alpha = DecimalText(alpha, 1);
+        ex.texts.q = DecimalText(q, 2);
+        ex.texts.zF = DecimalText(zF, 2);
+        ex.texts.xD = DecimalText(xD, 2);
+        ex.texts.xB = DecimalText(xB, 2);
+        ex.texts.E = DecimalText(E, 2);
+        if (pair >= 0) {
+            const PairCurve& curve = Curve(pair);
+            if (!curve.ok) continue;
+            ex.tableMode = true;
+            ex.table = curve.table;
+            ex.dense = curve.dense;
+            ex.pressureKPa = 101.325;
+            ex.nameA_ESP = curve.nameA_ESP, ex.nameA_ENG = curve.nameA_ENG;
+            ex.nameB_ESP = curve.nameB_ESP, ex.nameB_ENG = curve.nameB_ENG;
+        }
+        // The minimum reflux does not depend on R: a large R finds it.
+        ex.texts.R = "100";
+        const DesignOutcome probe = Calcular(ex.texts, ex.Settings("ENG", "."));
+        if (probe.reached != Reached::Complete || !(probe.Rmin > 0)) continue;
+        ex.texts.R = RoundedReflux(static_cast<double>(factor) / 100 * probe.Rmin);
+        if (!SolveExercise(ex)) continue;
+        const DesignOutcome& o = ex.outcome;
+        const double ratio = o.inputs.R / o.Rmin;
+        if (ratio < ranges.minFactor || ratio > ranges.maxFactor) continue;
+        const int stages = ex.WholeStages(), feed = ex.FeedStage();
+        if (stages < ranges.minStages || stages > ranges.maxStages) continue;
+        if (feed < 2 || feed > stages - 1) continue; // a section above and below the feed stage
+        if (!StepsLargeEnough(o)) continue;
+        if (std::hypot(o.xm - o.inputs.zF, o.ym - o.inputs.zF) < 0.04) continue; // q-line long enough
+        if (ex.tableMode) {
+            // The q-line pinch must set the minimum reflux: no tangent pinch inside the column.
+            const QLinePinch qPinch{o.xm, o.ym, o.MinRefluxSlope};
+            const MinimumReflux m = TrueMinimumReflux(o.inputs, ex.Model(), qPinch);
+            if (!m.found || m.RminTrue > o.Rmin * (1 + 1e-9)) continue;
+        }
+        result.status = GenerateStatus::Ok;
+        result.exercise = std::move(ex);
+        return result;
+    }
+    return result;
+}
+
+} // namespace zorvek::exercise

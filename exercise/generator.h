@@ -1,0 +1,112 @@
+// Generated exercises of the teaching mode: a random case (constant alpha, or a real pair from the
+// component library), its compositions, feed state, reflux ratio as a multiple of the minimum,
+// efficiency and feed flow, drawn from the seed of an exercise code until the case is solvable and
+// reasonable (a stage count in the level's range, steps large enough to click, no pinch inside the
+// column). The same code gives the same case on any machine.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design.h"
+#include "equilibrium.h"
+#include "exercisecode.h"
+#include "thermodata.h"
+
+namespace zorvek::exercise {
+
+// What the levels ask for (all stage counts are whole theoretical stages, reboiler counted).
+struct LevelRanges {
+    int minStages = 3, maxStages = 25;
+    double minFactor = 1.2, maxFactor = 2.0; // R / Rmin after rounding R
+};
+LevelRanges RangesOf(Level level);
+
+// Smallest length of a step of the staircase (composition): every corner lies this far at least from
+// the one before it, so that a click can tell them apart.
+constexpr double kMinimumStep = 0.01;
+
+struct Exercise {
+    ExerciseCode code;
+    // The case as the engine reads it (decimal point): alpha (in the table model a placeholder the
+    // design's check passes), q, zF, xD, xB, R, E.
+    CaseTexts texts;
+    DesignInputs inputs;
+    double F = 100; // feed flow [kmol/h]
+    // A real pair: the accepted table of its equilibrium at pressureKPa and its dense forms; the names
+    // of A (more volatile) and B in Spanish and English.
+    bool tableMode = false;
+    EquilibriumTable table;
+    std::shared_ptr<const DenseTables> dense;
+    double pressureKPa = 0;
+    std::string nameA_ESP, nameA_ENG, nameB_ESP, nameB_ENG;
+    // The solved case (decimal point, English texts) and the flows of the total and A balances.
+    DesignOutcome outcome;
+    double D = 0, B = 0; // distillate and bottoms flows [kmol/h]
+    int attempts = 0;    // cases drawn before this one was accepted
+
+    EquilibriumModel Model() const;
+    CalcSettings Settings(const std::string& uiLanguage, const std::string& decimalSymbol) const;
+    // The entry texts as a window shows them: the decimal point replaced by the decimal symbol.
+    CaseTexts DisplayTexts(const std::string& decimalSymbol) const;
+    const std::string& NameA(const std::string& uiLanguage) const;
+    const std::string& NameB(const std::string& uiLanguage) const;
+    // Whole stages: the theoretical stages (reboiler counted) and the feed stage, counted from the top.
+    int WholeStages() const;
+    int FeedStage() const;
+};
+
+// Solves an exercise whose texts, feed flow and model are set: the outcome (decimal point, English),
+// the inputs as read and the flows D and B. False when the design rejects the case.
+bool SolveExercise(Exercise& exercise);
+
+enum class GenerateStatus {
+    Ok,
+    NeedsLibrary, // an advanced exercise without the component library
+    NoCase,       // no acceptable case within the attempts (never seen; reported rather than looping)
+};
+
+struct GenerateResult {
+    GenerateStatus status = GenerateStatus::NoCase;
+    Exercise exercise;
+};
+
+// The real pairs of the advanced level, by CAS number (A first), with the highest distillate purity that
+// keeps clear of an azeotrope or a tangent pinch.
+struct RealPair {
+    const char* casA;
+    const char* casB;
+    int maxXdHundredths;
+};
+const std::vector<RealPair>& RealPairs();
+
+// Draws exercises. Keeps the equilibrium of each real pair once it has been solved.
+class ExerciseGenerator {
+  public:
+    // data: the component library (needed by the advanced level only; may be null).
+    explicit ExerciseGenerator(std::shared_ptr<const thermo::ThermoData> data = nullptr);
+
+    GenerateResult Generate(const ExerciseCode& code);
+    bool HasLibrary() const { return data_ != nullptr; }
+
+    static constexpr int kMaxAttempts = 2000;
+
+  private:
+    struct PairCurve {
+        bool ok = false;
+        EquilibriumTable table;
+        std::shared_ptr<const DenseTables> dense;
+        std::string nameA_ESP, nameA_ENG, nameB_ESP, nameB_ENG;
+    };
+    const PairCurve& Curve(int pair);
+
+    std::shared_ptr<const thermo::ThermoData> data_;
+    std::map<int, PairCurve> curves_;
+};
+
+// The text of a whole count n of units of 10^-decimals with the decimal point and no trailing zeros:
+// (46, 2) -> "0.46", (250, 2) -> "2.5", (-20, 2) -> "-0.2", (3, 0) -> "3".
+std::string DecimalText(long long n, int decimals);
+
+} // namespace zorvek::exercise

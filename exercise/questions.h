@@ -1,0 +1,45 @@
+// The questions of an exercise, asked after the construction or alone: the minimum reflux ratio, the
+// number of stages (real plates when E < 1), the feed stage, and the distillate and bottoms flows for
+// the feed flow. Typed answers are read with either decimal symbol and graded with stated tolerances.
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "generator.h"
+
+namespace zorvek::exercise {
+
+enum class Question { Rmin, Stages, FeedStage, Distillate, Bottoms };
+constexpr int kQuestionCount = 5;
+constexpr std::array<Question, kQuestionCount> kQuestions = {
+    Question::Rmin, Question::Stages, Question::FeedStage, Question::Distillate, Question::Bottoms};
+
+// The tolerances: Rmin within 3 %; stages and feed stage within 0.3 of the fractional count, or the whole
+// number the fraction rounds up to; D and B within 1 %.
+constexpr double kRminRelative = 0.03;
+constexpr double kStageAbsolute = 0.3;
+constexpr double kFlowRelative = 0.01;
+
+struct AnswerKey {
+    double value = 0;               // the exact answer
+    double tolerance = 0;           // absolute, in the answer's units
+    std::optional<long long> whole; // a whole number also accepted (stages counted up)
+};
+AnswerKey KeyOf(const Exercise& exercise, Question question);
+
+enum class GradeStatus { Empty, NotANumber, Right, Wrong };
+struct Grade {
+    GradeStatus status = GradeStatus::Empty;
+    double value = 0; // the number read (Right, Wrong)
+};
+
+// Reads a typed number strictly: blanks around it, an optional sign, digits with at most one decimal
+// symbol ("," or "."), an optional exponent. Anything else is no number (unlike the entry fields, an
+// answer "12 kmol" or "1,2,3" is refused rather than read in part).
+std::optional<double> ReadAnswer(std::string_view text);
+
+Grade GradeAnswer(const Exercise& exercise, Question question, std::string_view typed);
+
+} // namespace zorvek::exercise

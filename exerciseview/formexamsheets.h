@@ -1,0 +1,40 @@
+// FormExamSheets, the "Exam sheets..." dialog: how many exercises, their level and the seed (the same
+// seed gives the same exam), and the two PDF files to write: the sheets (statement and chart, one page
+// each) and the worked solutions, in the interface language and decimal symbol.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace zorvek {
+
+class FormExamSheets : public QDialog {
+    Q_OBJECT
+  public:
+    explicit FormExamSheets(QWidget* parent = nullptr);
+
+    QSpinBox* SpinCount = nullptr;
+    QComboBox* ComboExamLevel = nullptr;
+    QLineEdit* TextSeed = nullptr;
+    QLineEdit* TextSheets = nullptr;
+    QPushButton* BtnSheets = nullptr;
+    QLineEdit* TextSolutions = nullptr;
+    QPushButton* BtnSolutions = nullptr;
+    QPushButton* BtnWrite = nullptr;
+    QPushButton* BtnCancel = nullptr;
+
+    // Writes the exam the fields describe; closes the dialog when it is written. A problem is shown in
+    // a message box and the dialog stays open.
+    bool Write();
+    void AjustaIDIOMA();
+
+  private:
+    void Browse(QLineEdit* field, bool sheets);
+};
+
+} // namespace zorvek

@@ -1,0 +1,74 @@
+// FormMain's analysis window on the screen: at its first opening beside the main window and wholly on the
+// screen; afterwards, in this run and the next, where the user left it (settings key "ANALYSIS_WINDOW",
+// its frame as "x,y,width,height"), kept on the screen.
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "formanalysis.h"
+#include "formmain.h"
+#include "settings.h"
+#include "windowplace.h"
+
+namespace zorvek {
+
+namespace {
+
+constexpr const char* kAnalysisPlaceKey = "ANALYSIS_WINDOW";
+
+// The frame a window manager puts around a window, measured on a window it has framed.
+QMargins FrameMargins(const QWidget& w) {
+    const QRect frame = w.frameGeometry(), inside = w.geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+            frame.bottom() - inside.bottom()};
+}
+
+QSize FrameSize(const QMargins& m) {
+    return {m.left() + m.right(), m.top() + m.bottom()};
+}
+
+void StorePlace(const QWidget& window) {
+    WriteSetting(kAnalysisPlaceKey, RectText(window.frameGeometry()));
+}
+
+// Remembers the window's place whenever it is hidden (closing it only hides it).
+class PlaceKeeper : public QObject {
+  public:
+    explicit PlaceKeeper(QWidget* watched) : QObject(watched), watched_(watched) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) StorePlace(*watched_);
+        return false;
+    }
+
+  private:
+    QWidget* watched_;
+};
+
+} // namespace
+
+void FormMain::PlaceAnalysisWindow() {
+    // Not yet shown, the window has no frame of its own: the main window's frame is the one the window
+    // manager will give it.
+    const QMargins margins = FrameMargins(*this);
+    const QSize frame = FrameSize(margins);
+    const QSize minimum = frmAnalisis->minimumSizeHint().expandedTo(frmAnalisis->minimumSize()) + frame;
+    const QRect remembered = RectFromText(ReadSetting(kAnalysisPlaceKey, ""));
+    QScreen* screen = remembered.isEmpty() ? nullptr : QGuiApplication::screenAt(remembered.center());
+    if (!screen) screen = this->screen();
+    const QRect available = screen->availableGeometry();
+    const QRect place = remembered.isEmpty()
+                            ? PlaceBeside(frameGeometry(), frmAnalisis->size() + frame, minimum, available)
+                            : KeptOnScreen(remembered, minimum, available);
+    frmAnalisis->resize(place.size() - frame);
+    frmAnalisis->move(place.topLeft());
+    new PlaceKeeper(frmAnalisis);
+}
+
+void FormMain::RememberAnalysisPlace() {
+    // A hidden window's place was stored when it was hidden.
+    if (frmAnalisis && frmAnalisis->isVisible()) StorePlace(*frmAnalisis);
+}
+
+} // namespace zorvek

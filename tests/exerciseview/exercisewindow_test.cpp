@@ -1,0 +1,201 @@
+// The exercise window driven with QTest clicks on its diagram: a right construction scores full marks,
+// each kind of wrong click shows its hint in red and makes no progress, hints and "do the next step",
+// undo and redo, and the window's texts in both languages.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUndoStack>
+
+#include "exercisewindowfixture.h"
+#include "exercisewindowtexts.h"
+
+using namespace zorvek;
+using namespace zorvek::exercise;
+
+namespace {
+
+// Index of the step across that ends stage k, and of the step down from stage k.
+int AcrossIndex(int k) {
+    return 5 + 2 * (k - 1);
+}
+int DownIndex(int k) {
+    return 6 + 2 * (k - 1);
+}
+
+const QColor kWrongRed(220, 0, 0);
+
+} // namespace
+
+TEST_F(ExerciseWindowTest, ARightConstructionScoresFullMarks) {
+    ClickRightUpTo(static_cast<int>(C().steps.size()));
+    EXPECT_TRUE(w->Progress().Complete());
+    const Score s = w->Progress().CurrentScore();
+    EXPECT_EQ(s.firstTry, 20);
+    EXPECT_EQ(s.Percent(), 100);
+    EXPECT_EQ(s.hints + s.shown + s.wrongClicks, 0);
+    EXPECT_EQ(Feedback().toStdString(), CompletionText(w->CurrentExercise(), s, "ENG", "."));
+    EXPECT_TRUE(Feedback().contains("8 whole stages); optimal feed stage: 5")) << Feedback().toStdString();
+    EXPECT_TRUE(Feedback().contains("(100 %)"));
+    EXPECT_FALSE(w->BtnHint->isEnabled());
+    EXPECT_FALSE(w->BtnNext->isEnabled());
+    // The drawing is complete down to the drop below the last stage.
+    const Point drop = C().finalPoint, last = Target(static_cast<int>(C().steps.size()) - 1);
+    EXPECT_TRUE(ColourNear({drop.x, (drop.y + last.y) / 2}, QColor(200, 160, 0)));
+    // A click after the end changes nothing.
+    Click({0.5, 0.2});
+    EXPECT_EQ(w->Progress().CurrentScore().wrongClicks, 0);
+}
+
+TEST_F(ExerciseWindowTest, EachKindOfWrongClickGivesItsHintAndNoProgress) {
+    const Point down4 = Target(DownIndex(4)), down5 = Target(DownIndex(5)), across1 = Target(AcrossIndex(1)),
+                down1 = Target(DownIndex(1));
+    struct Case {
+        int step;
+        Point click;
+        Verdict verdict;
+    };
+    const Case cases[] = {
+        {0, {0.85, 0.75}, Verdict::NotOnDiagonal},
+        {0, {0.46, 0.46}, Verdict::OtherStreamPoint},
+        {0, {0.65, 0.65}, Verdict::StreamPointMisplaced},
+        {3, {0.40, 0.60}, Verdict::QLineOffLine},
+        {3, {0.55, 0.37}, Verdict::QLineWrongWay},
+        {3, {0.45, 0.47}, Verdict::QLineTooClose},
+        {4, {0.2, 0.3625}, Verdict::InterceptOffAxis},
+        {4, {0, 0.32}, Verdict::InterceptWrong},
+        {AcrossIndex(1), {across1.x + 0.06, across1.y}, Verdict::NotOnCurve},
+        {AcrossIndex(1), {across1.x, across1.y - 0.06}, Verdict::NotHorizontal},
+        {DownIndex(1), {down1.x - 0.05, down1.y}, Verdict::NotVertical},
+        {DownIndex(1), {down1.x, down1.y - 0.08}, Verdict::NotOnOperatingLine},
+        {DownIndex(4), {down4.x, C().mS * down4.x + C().bS}, Verdict::SwitchedTooEarly},
+        {DownIndex(5), {down5.x, C().mE * down5.x + C().bE}, Verdict::SwitchedTooLate},
+        {0, {1.3, 1.1}, Verdict::OutsideDiagram},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.verdict));
+        w->StartExercise(exercise_test::StartupExercise());
+        ClickRightUpTo(k.step);
+        // At this window size the tolerance is well below the mistakes of the table.
+        ASSERT_LT(w->Diagram->Tolerance(), 0.02);
+        Click(k.click);
+        EXPECT_EQ(w->Progress().Next(), k.step);
+        ClickCheck expected;
+        expected.verdict = k.verdict;
+        expected.other = StepKind::Feed;
+        EXPECT_EQ(Feedback().toStdString(), VerdictText(expected, C(), k.step, "ENG"));
+        EXPECT_TRUE(w->LblFeedback->styleSheet().contains("200, 0, 0"));
+        if (k.verdict != Verdict::OutsideDiagram) {
+            EXPECT_TRUE(ColourNear(k.click, kWrongRed));
+        }
+        // The right click after it is taken, but the step no longer counts as right at the first try.
+        Click(Target(k.step));
+        EXPECT_EQ(w->Progress().Next(), k.step + 1);
+        EXPECT_FALSE(w->Progress().Record(k.step).Clean());
+        EXPECT_FALSE(ColourNear(k.click, kWrongRed));
+    }
+}
+
+TEST_F(ExerciseWindowTest, HintAndDoTheNextStep) {
+    ClickRightUpTo(DownIndex(5));
+    QTest::mouseClick(w->BtnHint, Qt::LeftButton);
+    EXPECT_EQ(Feedback().toStdString(), StepHint(C(), DownIndex(5), w->CurrentExercise(), "ENG", "."));
+    EXPECT_TRUE(Feedback().contains("optimal feed stage"));
+    EXPECT_EQ(w->Progress().Next(), DownIndex(5)); // a hint does not do the step
+    Click(Target(DownIndex(5)));
+    EXPECT_FALSE(w->Progress().Record(DownIndex(5)).Clean());
+    EXPECT_EQ(Feedback(), "Right: stage 5 is the feed stage.");
+
+    QTest::mouseClick(w->BtnNext, Qt::LeftButton);
+    EXPECT_EQ(w->Progress().Next(), DownIndex(5) + 2);
+    EXPECT_TRUE(w->Progress().Record(DownIndex(5) + 1).shown);
+    EXPECT_TRUE(ColourNear(Target(DownIndex(5) + 1), QColor(200, 160, 0)));
+    const Score s = w->Progress().CurrentScore();
+    EXPECT_EQ(s.hints, 1);
+    EXPECT_EQ(s.shown, 1);
+    EXPECT_EQ(w->LblScore->text().toStdString(), ProgressLine(s, "ENG"));
+    ClickRightUpTo(static_cast<int>(C().steps.size()));
+    EXPECT_EQ(w->Progress().CurrentScore().Percent(), 90); // 18 of 20
+}
+
+TEST_F(ExerciseWindowTest, UndoAndRedoTakeStepsBackAndForth) {
+    ClickRightUpTo(3);
+    EXPECT_EQ(w->mnu_Edicion_UNDO->text(), "&Undo feed point");
+    EXPECT_FALSE(w->mnu_Edicion_REDO->isEnabled());
+    Click({0.3, 0.1}); // wrong: the q-line
+    w->mnu_Edicion_UNDO->trigger();
+    EXPECT_EQ(w->Progress().Next(), 2);
+    EXPECT_FALSE(ColourNear({0.3, 0.1}, kWrongRed)); // the wrong mark goes with the undo
+    EXPECT_EQ(w->mnu_Edicion_REDO->text(), "&Redo feed point");
+    w->mnu_Edicion_REDO->trigger();
+    EXPECT_EQ(w->Progress().Next(), 3);
+    // The keyboard, as everywhere.
+    w->Diagram->setFocus();
+    QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->Progress().Next(), 2);
+    QTest::keyClick(w.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(w->Progress().Next(), 3);
+    // The step done by the program is undone like the others; its record stays.
+    QTest::mouseClick(w->BtnNext, Qt::LeftButton);
+    w->UndoStack->undo();
+    EXPECT_EQ(w->Progress().Next(), 3);
+    Click(Target(3));
+    EXPECT_TRUE(w->Progress().Record(3).shown);
+    EXPECT_EQ(w->Progress().CurrentScore().firstTry, 3);
+    // A new exercise starts a new history.
+    w->StartExercise(exercise_test::StartupExercise());
+    EXPECT_FALSE(w->mnu_Edicion_UNDO->isEnabled());
+}
+
+TEST_F(ExerciseWindowTest, SpeaksBothLanguagesWithEitherDecimalSymbol) {
+    ClickRightUpTo(3);
+    Click({0.40, 0.60}); // off the q-line
+    appState().UiLanguage = "ESP";
+    appState().DecimalSymbol = ",";
+    w->AjustaIDIOMA();
+    EXPECT_EQ(w->BtnHint->text(), "Pista");
+    EXPECT_EQ(w->BtnNext->text(), "Hacer el paso");
+    EXPECT_EQ(w->Tabs->tabText(1), "Preguntas");
+    EXPECT_EQ(w->mnu_Ejercicio->title(), "&Ejercicio");
+    EXPECT_EQ(w->windowTitle(), ExerciseWindowText(WindowText::ExerciseTitle));
+    EXPECT_TRUE(w->LblStatement->text().contains("zF = 0,46"));
+    EXPECT_TRUE(w->LblStep->text().startsWith("Paso 4 de 20: trace la recta q"));
+    // The hint already shown is said again in the new language.
+    ClickCheck offLine;
+    offLine.verdict = Verdict::QLineOffLine;
+    EXPECT_EQ(Feedback().toStdString(), VerdictText(offLine, C(), 3, "ESP"));
+    QTest::mouseClick(w->BtnHint, Qt::LeftButton);
+    EXPECT_TRUE(Feedback().contains("-1; sígala")) << Feedback().toStdString();
+    EXPECT_EQ(w->mnu_Edicion_UNDO->text(), "&Deshacer punto de la alimentación");
+    EXPECT_EQ(w->ComboLevel->currentText(), "Básico");
+    // The pointer's read-out follows the decimal symbol.
+    QTest::mouseMove(w->Diagram, w->Diagram->PixelOf({0.5, 0.25}).toPoint());
+    EXPECT_TRUE(w->Diagram->LblCOOR->isVisible());
+    EXPECT_TRUE(w->Diagram->LblCOOR->text().startsWith("x = 0,50"))
+        << w->Diagram->LblCOOR->text().toStdString();
+}
+
+TEST_F(ExerciseWindowTest, CodesStartTheirExercises) {
+    w->TextCode->setText("2-XX");
+    QTest::keyClick(w->TextCode, Qt::Key_Return);
+    EXPECT_TRUE(w->LblError->isVisible());
+    EXPECT_EQ(w->LblError->text().toStdString(), BadCodeMessage("2-XX", "ENG"));
+    // A code typed in lower case, with blanks.
+    w->TextCode->setText(" 2-0007qf1 ");
+    QTest::keyClick(w->TextCode, Qt::Key_Return);
+    EXPECT_FALSE(w->LblError->isVisible());
+    EXPECT_EQ(w->TextCode->text(), "2-0007QF1");
+    const GenerateResult expected = ExerciseGenerator().Generate(*ParseCode("2-0007QF1"));
+    EXPECT_EQ(w->CurrentExercise().texts.zF, expected.exercise.texts.zF);
+    EXPECT_EQ(w->CurrentExercise().texts.R, expected.exercise.texts.R);
+    EXPECT_EQ(w->ComboLevel->currentIndex(), 1);
+    EXPECT_EQ(w->LblStatement->text().toStdString(), StatementText(expected.exercise, "ENG", "."));
+    EXPECT_EQ(w->Progress().Next(), 0);
+    // "New" draws another exercise of the level chosen.
+    w->ComboLevel->setCurrentIndex(0);
+    QTest::mouseClick(w->BtnNew, Qt::LeftButton);
+    EXPECT_EQ(w->CurrentExercise().code.level, Level::Basic);
+    EXPECT_EQ(w->TextCode->text().toStdString(), CodeText(w->CurrentExercise().code));
+}

@@ -1,0 +1,158 @@
+// The questions tab (typed answers graded once, with either decimal symbol), the session's record saved
+// as CSV through the file dialog, the exam sheets dialog writing both PDFs (read back with pdftotext),
+// and the Teach menu of the main window opening the exercise window, which follows its language menus.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+
+#include "exam.h"
+#include "exercisewindowfixture.h"
+#include "exercisewindowtexts.h"
+#include "formexamsheets.h"
+#include "formmain.h"
+
+using namespace zorvek;
+using namespace zorvek::exercise;
+
+namespace {
+
+QString PdfText(const QString& path, int page = 0) {
+    QProcess p;
+    QStringList args = {"-layout"};
+    if (page > 0) args << "-f" << QString::number(page) << "-l" << QString::number(page);
+    p.start("pdftotext", args << path << "-");
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// pdftotext may set a run of blanks where one was typed.
+QString Squeezed(QString text) {
+    return text.replace(QRegularExpression("\\s+"), " ");
+}
+
+} // namespace
+
+TEST_F(ExerciseWindowTest, AnswersAreGradedOnceWithEitherDecimalSymbol) {
+    w->Tabs->setCurrentIndex(1);
+    const char* typed[] = {"1,79", "8", "4", "42.6", "57 kmol"};
+    for (int i = 0; i < kQuestionCount; ++i) QTest::keyClicks(w->TextAnswer[i], typed[i]);
+    QTest::mouseClick(w->BtnCheck, Qt::LeftButton);
+    const GradeStatus expected[] = {GradeStatus::Right, GradeStatus::Right, GradeStatus::Wrong,
+                                    GradeStatus::Right, GradeStatus::NotANumber};
+    for (int i = 0; i < kQuestionCount; ++i) {
+        Grade g;
+        g.status = expected[i];
+        EXPECT_TRUE(w->LblGrade[i]->text().endsWith(QString::fromStdString(GradeText(g, "ENG")))) << i;
+        // A graded answer is final; one that is no number can be typed again.
+        EXPECT_EQ(w->TextAnswer[i]->isReadOnly(), expected[i] != GradeStatus::NotANumber) << i;
+    }
+    EXPECT_EQ(w->LblQuestionsScore->text(), "Questions: 3 of 4 right");
+    EXPECT_EQ(w->LblQuestion[0]->text(), "Minimum reflux ratio Rmin  (± 3 %)");
+    w->TextAnswer[4]->setText("57,35");
+    QTest::keyClick(w->TextAnswer[4], Qt::Key_Return);
+    EXPECT_EQ(w->LblQuestionsScore->text(), "Questions: 4 of 5 right");
+    // Typing over a graded answer changes nothing.
+    QTest::keyClicks(w->TextAnswer[2], "5");
+    QTest::mouseClick(w->BtnCheck, Qt::LeftButton);
+    EXPECT_EQ(w->LblQuestionsScore->text(), "Questions: 4 of 5 right");
+}
+
+TEST_F(ExerciseWindowTest, TheRecordIsSavedAsCsv) {
+    w->mnu_Ejercicio_GUARDAR->trigger(); // nothing done yet
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, ExerciseWindowText(WindowText::NothingToSave));
+    ClickRightUpTo(6);
+    w->mnu_Ejercicio_GUARDAR->trigger(); // no name yet
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].text, ExerciseWindowText(WindowText::NameFirst));
+    EXPECT_TRUE(dialogs.empty());
+
+    w->TextAnswer[0]->setText("1.79");
+    w->BtnCheck->click();
+    w->TextStudent->setText("Pérez, Ana");
+    w->StartExercise(exercise_test::StartupExercise("0.75")); // passed over: not in the record
+    w->StartExercise(exercise_test::StartupExercise("0.5"));  // a second exercise of the session
+    QTest::mouseClick(w->BtnNext, Qt::LeftButton);
+    const QString path = dir.filePath("record.csv");
+    paths.push_back(path);
+    w->mnu_Ejercicio_GUARDAR->trigger();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(dialogs[0].save);
+    EXPECT_EQ(dialogs[0].fileName, "Pérez, Ana.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString csv = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(csv.toStdString(), RecordCsv(w->SessionRecord(), "ENG"));
+    const QStringList rows = csv.split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows[1].startsWith("1-0000001,\"Pérez, Ana\",")) << rows[1].toStdString();
+    EXPECT_TRUE(rows[1].contains(",20,6,6,0,0,0,30,1.79,1,"))
+        << rows[1].toStdString();                                      // 6 of 20 steps, Rmin right
+    EXPECT_TRUE(rows[2].contains(",1,0,0,")) << rows[2].toStdString(); // one step done for you
+}
+
+TEST_F(ExerciseWindowTest, TheExamDialogWritesSheetsAndSolutions) {
+    FormExamSheets dialog(w.get());
+    dialog.SpinCount->setValue(3);
+    dialog.ComboExamLevel->setCurrentIndex(1);
+    dialog.TextSeed->setText("abc");
+    EXPECT_FALSE(dialog.Write());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.back().text, ExerciseWindowText(WindowText::BadSeed));
+    dialog.TextSeed->setText("2026");
+    dialog.TextSheets->setText(dir.filePath("sheets")); // ".pdf" is added
+    paths.push_back(dir.filePath("answers.pdf"));
+    QTest::mouseClick(dialog.BtnSolutions, Qt::LeftButton); // chosen in the file dialog
+    EXPECT_EQ(dialog.TextSolutions->text(), dir.filePath("answers.pdf"));
+    ASSERT_TRUE(dialog.Write());
+    EXPECT_EQ(messages.size(), 2u); // what was written
+
+    ExerciseGenerator generator;
+    const Exam exam = ComposeExam(generator, {3, Level::Intermediate, 2026});
+    const QString solutions = Squeezed(PdfText(dir.filePath("answers.pdf")));
+    for (int i = 0; i < 3; ++i) {
+        const Exercise& ex = exam.exercises[static_cast<size_t>(i)];
+        // Each page carries its own exercise: title, code and statement.
+        const QString page = Squeezed(PdfText(dir.filePath("sheets.pdf"), i + 1));
+        EXPECT_TRUE(page.contains(QString::fromStdString(SheetTitle(i, 3, "ENG"))));
+        EXPECT_TRUE(page.contains(QString::fromStdString(CodeText(ex.code))));
+        EXPECT_TRUE(page.contains("zF = " + QString::fromStdString(ex.texts.zF) + ", enters"));
+        EXPECT_TRUE(page.contains("R = " + QString::fromStdString(ex.texts.R) + " and"));
+        // The solutions carry the right answers as the program writes them.
+        EXPECT_TRUE(solutions.contains(QString::fromStdString(CodeText(ex.code))));
+        EXPECT_TRUE(solutions.contains("min = " + QString::fromStdString(ex.outcome.texts[kText7Rmin])))
+            << ex.outcome.texts[kText7Rmin];
+        EXPECT_TRUE(solutions.contains("NF = " + QString::fromStdString(ex.outcome.texts[kText13FeedPlate])));
+    }
+    EXPECT_FALSE(PdfText(dir.filePath("sheets.pdf"), 4).contains("Exercise")); // three pages
+}
+
+TEST_F(ExerciseWindowTest, TheTeachMenuOpensTheWindowThatFollowsTheLanguageMenus) {
+    w.reset();
+    FormMain main;
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    main.mnu_Ensenar_EJERCICIO->trigger();
+    ASSERT_TRUE(main.frmEjercicio && main.frmEjercicio->isVisible());
+    FormExercise& x = *main.frmEjercicio;
+    EXPECT_EQ(x.BtnHint->text(), "Hint");
+    main.mnu_IDIOMA_ESP->trigger();
+    EXPECT_EQ(main.mnu_Ensenar->title(), "Ense&ñar");
+    EXPECT_EQ(x.BtnHint->text(), "Pista");
+    main.mnu_Decimal_SEP_COM->trigger();
+    EXPECT_TRUE(x.LblStatement->text().contains(
+        QString::fromStdString(WithSymbol(x.CurrentExercise().texts.zF, ","))));
+    EXPECT_FALSE(x.LblStatement->text().contains("0."));
+    main.mnu_IDIOMA_ENG->trigger();
+    EXPECT_EQ(x.BtnHint->text(), "Hint");
+    // Opening it again shows the same window.
+    main.mnu_Ensenar_EJERCICIO->trigger();
+    EXPECT_EQ(main.frmEjercicio, &x);
+    main.Modified = false;
+}

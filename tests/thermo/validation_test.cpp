@@ -1,0 +1,187 @@
+// The component library against published isobaric measurements (thermo/validation/, each file citing
+// its source): per pair, the model the automatic choice takes, the mean |dy| and max |dT| it reaches at
+// the measured liquid compositions, and its azeotropes against the measured ones (none spurious, none
+// missing). The bounds are what the models reach today, rounded up: a change that makes a pair worse
+// fails here; one that makes it better should tighten the row. docs/validation.md shows the same numbers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "library.h"
+#include "measuredvle.h"
+#include "thermotexts.h"
+
+namespace zorvek::thermo {
+
+namespace {
+
+MeasuredSet ReadSet(const std::string& name) {
+    std::ifstream in(std::string(ZORVEK_VALIDATION_DIR) + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const MeasuredRead read = ParseMeasuredVle(text.str());
+    if (!read.set) {
+        ADD_FAILURE() << name << ": unreadable (line " << read.line << ")";
+        return {};
+    }
+    return *read.set;
+}
+
+struct Expected {
+    const char* file;
+    const char* model;  // ModelKey of the model the automatic choice takes
+    double meanAbsDy;   // upper bounds of what the model reaches
+    double maxAbsDT;    // [K]
+    int azeotropes;     // the model's azeotropes inside the measured range of x
+    double azeotropeDx; // |x model - x measured| at most, where both show the azeotrope
+    double azeotropeDT; // [K]
+    const char* limit;  // why the model cannot reach the data; "" where it does
+};
+
+// Rounded up from what the library reaches today (mean |dy| to 0.001, |dT| to 0.1 K, azeotrope x to
+// 0.005); docs/validation.md shows the figures themselves.
+const Expected kExpected[] = {
+    {"acetone__ethanol__101.3kPa.csv", "nrtl", 0.012, 0.4, 0, 0, 0, ""},
+    {"dimethyl-carbonate__ethylene-carbonate__25kPa.csv", "ideal", 0.020, 15.8, 0, 0, 0,
+     "no NRTL pair and no original UNIFAC groups for the carbonates: Raoult's law, T up to 16 K off"},
+    {"dimethyl-carbonate__propylene-carbonate__25kPa.csv", "ideal", 0.021, 10.0, 0, 0, 0,
+     "no NRTL pair and no original UNIFAC groups for the carbonates: Raoult's law, T up to 10 K off"},
+    {"ethanol__water__101.325kPa.csv", "nrtl", 0.006, 0.4, 1, 0.03, 0.3, ""},
+    {"ethanol__water__101.3kPa.csv", "nrtl", 0.007, 0.8, 1, 0.03, 0.3, ""},
+    {"ethanol__water__33.33kPa.csv", "nrtl", 0.016, 1.2, 0, 0, 0, ""}, // data stop below the azeotrope
+    {"isopropanol__water__101.33kPa.csv", "unifac", 0.014, 1.2, 1, 0.005, 0.2, ""},
+    {"methanol__benzene__101.325kPa.csv", "nrtl", 0.010, 0.4, 1, 0.005, 0.2, ""},
+    {"methanol__dimethyl-carbonate__101.32kPa.csv", "ideal", 0.074, 9.7, 0, 0, 0,
+     "no NRTL pair and no original UNIFAC groups for dimethyl carbonate: Raoult's law misses the "
+     "azeotrope"},
+    {"methanol__toluene__101.3kPa.csv", "nrtl", 0.004, 0.7, 1, 0.005, 0.2, ""},
+    {"methanol__water__97.99kPa.csv", "nrtl", 0.040, 4.0, 0, 0, 0,
+     "the set's own water end point (373.22 K at 97.99 kPa) lies 1 K above water's boiling point there"},
+    {"methyl-tert-butyl-ether__methanol__101.33kPa.csv", "nrtl", 0.013, 1.0, 1, 0.045, 0.5, ""},
+    {"propylene-carbonate__ethylene-carbonate__4.99kPa.csv", "ideal", 0.011, 0.7, 0, 0, 0, ""},
+    {"water__acetic-acid__101.33kPa.csv", "unifac", 0.061, 4.4, 1, 0, 0,
+     "original UNIFAC with an ideal vapour: acetic acid dimerises in the vapour; a spurious azeotrope near "
+     "x = 0.84 and T 2-4 K low"},
+};
+
+} // namespace
+
+TEST(MeasuredVle, ReadsTheHeaderAndRowsAndRefusesWhatIsMissing) {
+    const MeasuredRead good = ParseMeasuredVle("# source: a paper\n# pressure_kPa: 50\n"
+                                               "# components: Methanol (light), Water\nx,y,T_K\n"
+                                               "0.5,0.8,340\r\n0.1,0.4,360\n0.9,0.95,338\n");
+    ASSERT_TRUE(good.set);
+    EXPECT_EQ(good.set->source, "a paper");
+    EXPECT_EQ(good.set->pressureKPa, 50);
+    EXPECT_EQ(good.set->components[0], "Methanol");
+    EXPECT_EQ(good.set->components[1], "Water");
+    ASSERT_EQ(good.set->points.size(), 3u);
+    EXPECT_EQ(good.set->points.front().x, 0.1); // sorted by x
+    struct Case {
+        const char* text;
+        MeasuredError error;
+        int line;
+    };
+    const Case bad[] = {
+        {"# components: A (light), B\nx,y,T_K\n0.1,0.2,300\n0.2,0.3,300\n0.3,0.4,300\n",
+         MeasuredError::NoPressure, 0},
+        {"# pressure_kPa: 10\nx,y,T_K\n0.1,0.2,300\n0.2,0.3,300\n0.3,0.4,300\n", MeasuredError::NoComponents,
+         0},
+        {"# pressure_kPa: 10\n# components: A, B\nx,y,T_K\n0.1,0.2,300\n", MeasuredError::TooFewPoints, 0},
+        {"# pressure_kPa: 10\n# components: A, B\nx,y,T_K\n0.1,0.2,300\n1.2,0.3,300\n", MeasuredError::BadRow,
+         5},
+        {"# pressure_kPa: 10\n# components: A, B\nx,y,T_K\n0.1,0.2\n", MeasuredError::BadRow, 4},
+    };
+    for (const Case& c : bad) {
+        const MeasuredRead r = ParseMeasuredVle(c.text);
+        EXPECT_FALSE(r.set) << c.text;
+        EXPECT_EQ(r.error, c.error) << c.text;
+        EXPECT_EQ(r.line, c.line) << c.text;
+    }
+}
+
+TEST(MeasuredVle, AzeotropesWhereYMinusXChangesSign) {
+    MeasuredSet set;
+    // y - x: +0.1 at x 0.2, -0.1 at x 0.4: the crossing halfway, T halfway; minimum-boiling.
+    set.points = {{0.1, 0.3, 350}, {0.2, 0.3, 346}, {0.4, 0.3, 348}, {0.9, 0.8, 352}};
+    std::vector<MeasuredAzeotrope> az = MeasuredAzeotropes(set);
+    ASSERT_EQ(az.size(), 1u);
+    EXPECT_DOUBLE_EQ(az[0].x, 0.3);
+    EXPECT_DOUBLE_EQ(az[0].T, 347);
+    EXPECT_TRUE(az[0].minimumBoiling);
+    // Scatter around one azeotrope (three crossings less than 0.1 apart) is one azeotrope; a point on y = x
+    // of a curve rising from below the diagonal is maximum-boiling.
+    set.points = {{0.3, 0.2, 340}, {0.5, 0.5, 345}, {0.52, 0.53, 345}, {0.54, 0.53, 345}, {0.8, 0.9, 341}};
+    az = MeasuredAzeotropes(set);
+    ASSERT_EQ(az.size(), 1u);
+    EXPECT_NEAR(az[0].x, (0.5 + 0.53 + (0.54 + 0.26 / 11)) / 3, 1e-12); // crossings at 0.5, 0.53, 0.5636
+    EXPECT_FALSE(az[0].minimumBoiling);
+    set.statedAzeotrope = MeasuredAzeotrope{0.7, 330, true}; // a stated azeotrope wins
+    az = MeasuredAzeotropes(set);
+    ASSERT_EQ(az.size(), 1u);
+    EXPECT_EQ(az[0].x, 0.7);
+    set.statedAzeotrope.reset();
+    set.points = {{0.1, 0.3, 350}, {0.5, 0.7, 346}, {0.9, 0.95, 340}};
+    EXPECT_TRUE(MeasuredAzeotropes(set).empty());
+}
+
+TEST(Validation, EveryDataFileIsInTheTableAndReadsWithItsSource) {
+    std::map<std::string, bool> listed;
+    for (const Expected& e : kExpected) listed[e.file] = true;
+    for (const auto& entry : std::filesystem::directory_iterator(ZORVEK_VALIDATION_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".csv") continue;
+        EXPECT_TRUE(listed.count(name)) << name << " has no row in the table";
+        const MeasuredSet set = ReadSet(name);
+        EXPECT_FALSE(set.source.empty()) << name;
+        EXPECT_GE(set.points.size(), 8u) << name;
+    }
+}
+
+TEST(Validation, EachPairReachesItsMeasurements) {
+    for (const Expected& e : kExpected) {
+        SCOPED_TRACE(e.file);
+        const MeasuredSet set = ReadSet(e.file);
+        const VleComparison c = CompareWithMeasured(Library(), set);
+        ASSERT_TRUE(c.first >= 0 && c.second >= 0) << "a component the library does not know";
+        EXPECT_TRUE(c.ok()) << VleMessage(Library(), c.result, "ENG", ".");
+        if (!c.ok()) continue;
+        std::printf("%-55s %-7s mean|dy| %.5f max|dy| %.5f mean|dT| %.3f max|dT| %.3f", e.file,
+                    std::string(ModelKey(c.result.model)).c_str(), c.meanAbsDy, c.maxAbsDy, c.meanAbsDT,
+                    c.maxAbsDT);
+        for (const Azeotrope& az : c.result.azeotropes) std::printf("  model az %.5f %.3f", az.x, az.T);
+        for (const MeasuredAzeotrope& az : c.measuredAzeotropes)
+            std::printf("  meas az %.5f %.3f", az.x, az.T);
+        std::printf("\n");
+        EXPECT_EQ(ModelKey(c.result.model), e.model);
+        EXPECT_LE(c.meanAbsDy, e.meanAbsDy);
+        EXPECT_LE(c.maxAbsDT, e.maxAbsDT);
+        // No spurious and no missing azeotrope inside the measured range, each of the right kind and where
+        // it was measured.
+        std::vector<Azeotrope> inRange;
+        for (const Azeotrope& az : c.result.azeotropes) {
+            const double x = c.result.a == c.first ? az.x : 1 - az.x;
+            if (x >= set.points.front().x && x <= set.points.back().x) inRange.push_back(az);
+        }
+        EXPECT_EQ(static_cast<int>(inRange.size()), e.azeotropes);
+        // A model that shows another number of azeotropes than the measurements is a limit stated in the
+        // table, never a silent pass.
+        if (inRange.size() != c.measuredAzeotropes.size()) {
+            EXPECT_STRNE(e.limit, "")
+                << "azeotropes: model " << inRange.size() << ", measured " << c.measuredAzeotropes.size();
+            continue;
+        }
+        for (size_t i = 0; i < inRange.size(); ++i) {
+            const MeasuredAzeotrope& measured = c.measuredAzeotropes[i];
+            const double x = c.result.a == c.first ? inRange[i].x : 1 - inRange[i].x;
+            EXPECT_EQ(inRange[i].minimumBoiling, measured.minimumBoiling);
+            EXPECT_LE(std::abs(x - measured.x), e.azeotropeDx);
+            EXPECT_LE(std::abs(inRange[i].T - measured.T), e.azeotropeDT);
+        }
+    }
+}
+
+} // namespace zorvek::thermo

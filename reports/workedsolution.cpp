@@ -42,7 +42,8 @@ struct Texts {
     const char* s6Slope;
     const char* s6SlopeEnd;
     const char* s6SoThat;
-    // A bent curve, {0} the q-line pinch's value: the slope line's end, then why a tangent sets Rmin.
+    // A bent curve, {0} the q-line pinch's value: the slope line's end (ending the italics the fraction
+    // before it leaves on), then why a tangent sets Rmin.
     const char* s6WouldGive;
     const char* s6Inflection;
     // {0}, {1} the tangent point; exhausting: {2}, {3} the q-point at the minimum.
@@ -102,7 +103,7 @@ constexpr Texts kEnglish{
     "#COC(&+IR&-I_m_i_n&+I#N)(&+IR&-I_m_i_n&+I + 1#COC) = ",
     "&LF",
     "So that:    &+IR&-I_m_i_n = ",
-    ", which would give &+IR&-I_m_i_n = {0}.&LF",
+    "&-I, which would give &+IR&-I_m_i_n = {0}.&LF",
     "But the equilibrium curve has an inflection: at this slope the operating lines would cross the "
     "curve, so the stages could not get past. ",
     "The minimum reflux ratio is set by the tangent from (&+Ix&-I_D, &+Ix&-I_D) to the equilibrium curve, "
@@ -169,7 +170,7 @@ constexpr Texts kSpanish{
     "Con estos puntos la pendiente de la R.O.E. es #COC(&+IR&-I_m_i_n&+I#N)(&+IR&-I_m_i_n&+I + 1#COC) = ",
     ", de donde se obtiene:&LF",
     "    &+IR&-I_m_i_n = ",
-    ", de donde se obtendría &+IR&-I_m_i_n = {0}.&LF",
+    "&-I, de donde se obtendría &+IR&-I_m_i_n = {0}.&LF",
     "Pero la curva de equilibrio tiene un punto de inflexión: con esta pendiente las rectas operativas "
     "cortarían la curva y los escalones no podrían pasar. ",
     "La relación de reflujo mínima la fija la tangente a la curva de equilibrio trazada desde (&+Ix&-I_D, "

@@ -301,7 +301,7 @@ TEST(WorkedSolution, ATangentPinchIsDerivedAfterTheQLinePinch) {
     const Case cases[] = {
         {"ENG", ".", PinchKind::TangentEnriching,
          slope +
-             "0&.4313, which would give &+IR&-I_m_i_n = 0&.75827.&LF"
+             "0&.4313&-I, which would give &+IR&-I_m_i_n = 0&.75827.&LF"
              "But the equilibrium curve has an inflection: at this slope the operating lines would cross "
              "the curve, so the stages could not get past. The minimum reflux ratio is set by the tangent "
              "from (&+Ix&-I_D, &+Ix&-I_D) to the equilibrium curve, which touches it at the point "
@@ -312,7 +312,7 @@ TEST(WorkedSolution, ATangentPinchIsDerivedAfterTheQLinePinch) {
          "    Tangent point: (&+Ix&-I_t, &+Iy&-I_t) = (0&.64912, 0&.722)&LF"},
         {"ESP", ",", PinchKind::TangentExhausting,
          slope +
-             "0&.4313, de donde se obtendría &+IR&-I_m_i_n = 0&.75827.&LF"
+             "0&.4313&-I, de donde se obtendría &+IR&-I_m_i_n = 0&.75827.&LF"
              "Pero la curva de equilibrio tiene un punto de inflexión: con esta pendiente las rectas "
              "operativas cortarían la curva y los escalones no podrían pasar. La relación de reflujo "
              "mínima la fija la recta operativa de agotamiento trazada desde (&+Ix&-I_B, &+Ix&-I_B) "

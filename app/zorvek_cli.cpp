@@ -15,6 +15,7 @@
 
 #include "casefileio.h"
 #include "cli_analysis.h"
+#include "cli_batch.h"
 #include "cli_equilibrium.h"
 #include "cli_exam.h"
 #include "cli_help.h"
@@ -59,6 +60,7 @@ struct CliRequest {
     VleOptions vle;               // --system and its companions (cli_vle.h)
     bool equilibriumOnly = false; // --equilibrium (cli_equilibrium.h)
     ExamOptions exam;             // --exam, --exercise and their companions (cli_exam.h)
+    std::string batchPath;        // --batch: batch distillation from a JSON file (cli_batch.h)
 };
 
 // One command-line option: its name, whether a value follows, how it changes the request (apply returns
@@ -240,6 +242,12 @@ const std::vector<OptionSpec>& Options() {
          "print the generated exercise of a code (such as 2-0007QF1): its case, feed flow and answers",
          "escribir el ejercicio generado de un código (como 2-0007QF1): su caso, el caudal de alimentación y "
          "las respuestas"},
+        {"--batch", true, [](CliRequest& r, const std::string& v) { return SetText(r.batchPath, v); }, "FILE",
+         "batch distillation from a JSON input file (- for standard input): simple, at constant reflux or at "
+         "constant distillate composition; only --json, --lang and --decimal go with it",
+         "destilación discontinua de un archivo JSON de entrada (- para la entrada estándar): simple, a "
+         "reflujo constante o a composición del destilado constante; solo --json, --lang y --decimal la "
+         "acompañan"},
     };
     return options;
 }
@@ -564,6 +572,15 @@ int main(int argc, char** argv) {
     if (auto error = ParseArguments(argc, argv, request)) {
         std::cerr << "zorvek-cli: " << *error << " (" << UsageLine() << ")\n";
         return kExitUsage;
+    }
+    if (!request.batchPath.empty()) {
+        for (const std::string& option : request.given)
+            if (option != "--batch" && option != "--json" && option != "--lang" && option != "--decimal") {
+                std::cerr << "zorvek-cli: --batch takes only --json, --lang and --decimal beside it\n";
+                return kExitUsage;
+            }
+        return RunBatchCommand(request.batchPath, request.json, request.lang, request.decimal, std::cout,
+                               std::cerr);
     }
     if (auto error = CheckRequest(request)) {
         std::cerr << *error << "\n";

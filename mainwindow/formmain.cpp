@@ -34,6 +34,7 @@ FormMain::FormMain(QWidget* parent) : QMainWindow(parent) {
     ConnectEntryFields();
     SetUpDesktopConventions();
     CreateAnalysisMenus();
+    CreateBatchMenu();
     CreateEquilibriumMenu(); // after Edit and View, before Options
     CreateTeachMenu();       // before Help
 

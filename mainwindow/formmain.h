@@ -24,6 +24,7 @@
 //   formmain_recent.cpp   the recent cases of the File menu
 //   formmain_analysis.cpp analysis menu and window, View menu with the diagram overlays, error tooltip
 //   formmain_components.cpp the Equilibrium menu: the components dialog, then the table editor
+//   formmain_batch.cpp    the batch distillation window of the Analysis menu
 //   formmain_teach.cpp    the Teach menu: the exercise window and the exam sheets dialog
 #pragma once
 
@@ -59,6 +60,7 @@ class CaseHistory;
 class DiagramCanvas;
 class DiagramView;
 class FormAnalysis;
+class FormBatch;
 class FormExercise;
 class FormXYinput;
 struct DiagramOptions;
@@ -215,6 +217,11 @@ class FormMain : public QMainWindow {
     // Its place (formmain_windowplace.cpp): beside the main window at first, then where it was left.
     void PlaceAnalysisWindow();
     void RememberAnalysisPlace();
+    // ---- batch distillation (formmain_batch.cpp) ----
+    QAction* mnu_Analisis_BATCH = nullptr;
+    FormBatch* frmBatch = nullptr; // made at its first opening
+    void mnu_Analisis_BATCH_Click();
+    void UpdateBatch(); // hands the window the model in use, after every Calcular
 
     // ---- teaching mode (formmain_teach.cpp) ----
     QMenu* mnu_Ensenar = nullptr;
@@ -351,6 +358,7 @@ class FormMain : public QMainWindow {
     void CreateControls();
     void CreateMenus();
     void CreateAnalysisMenus();
+    void CreateBatchMenu();
     void CreatePanelControls();
     void CreateButtons();
     void ConnectEntryFields();

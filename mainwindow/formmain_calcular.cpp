@@ -99,6 +99,7 @@ void FormMain::Calcular(Canvas pic, bool impri) {
     // While the error line shows, results of an earlier case must not pass for this case's.
     DimResultFields(!o.error.empty());
     UpdateAnalysis();
+    UpdateBatch();
 
     if (pic == Canvas::Picture4) {
         if (Picture4.size() != QSize(700, 700)) Picture4 = QImage(700, 700, QImage::Format_RGB32);

@@ -84,6 +84,7 @@ const std::vector<Caption>& MainWindowCaptions() {
         {"mnu_Equilibrio_COMPONENTES", K::Text, "&Componentes...", "&Components..."},
         {"mnu_Analisis", K::Text, "A&nálisis", "A&nalysis"},
         {"mnu_Analisis_VENTANA", K::Text, "&Análisis de la columna...", "Column &analysis..."},
+        {"mnu_Analisis_BATCH", K::Text, "&Destilación discontinua...", "&Batch distillation..."},
         {"mnu_Ver_PINCH", K::Text, "Recta de reflujo &mínimo real", "True &minimum reflux line"},
         {"mnu_Ver_TOTAL", K::Text, "Escalera a reflujo &total", "&Total-reflux staircase"},
         {"mnu_Ver_MURPHREE", K::Text, "Curva de pseudoequilibrio de M&urphree y su escalera",

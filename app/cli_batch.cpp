@@ -1,0 +1,170 @@
+// zorvek-cli --batch: the input file, the batch calculation and its JSON or plain output.
+#include "cli_batch.h"
+
+#include <ostream>
+
+#include "cli_input.h"
+#include "cli_json.h"
+#include "jsonfields.h"
+#include "messages.h"
+#include "numtext.h"
+
+namespace zorvek {
+
+namespace {
+
+constexpr int kExitSolved = 0;
+constexpr int kExitRejected = 1;
+constexpr int kExitUsage = 2;
+
+struct ModeName {
+    const char* name;
+    batch::Mode mode;
+};
+constexpr ModeName kModes[] = {{"simple", batch::Mode::Simple},
+                               {"constant-R", batch::Mode::ConstantReflux},
+                               {"constant-xD", batch::Mode::ConstantDistillate}};
+
+struct StopName {
+    const char* key;
+    batch::StopKind kind;
+};
+constexpr StopName kStops[] = {{"xW", batch::StopKind::StillComposition},
+                               {"W", batch::StopKind::StillAmount},
+                               {"fraction", batch::StopKind::FractionDistilled},
+                               {"xDavg", batch::StopKind::AverageDistillate},
+                               {"Rmax", batch::StopKind::RefluxLimit}};
+
+std::string Json(const std::optional<double>& v) {
+    return JsonNumber(v);
+}
+
+} // namespace
+
+std::optional<std::string> ReadBatchSpec(const json::Value& input, batch::BatchSpec& spec) {
+    json::Fields f(input, "");
+    f.Any("equilibrium"); // read by ReadEquilibriumSpec
+    auto required = [&](const char* key) {
+        if (f.ok() && !f.Has(key)) f.Fail(std::string("missing key ") + key);
+    };
+    required("equilibrium");
+    required("charge");
+    required("x0");
+    required("mode");
+    required("stop");
+    if (const std::optional<double> W0 = f.Number("charge")) spec.W0 = *W0;
+    if (const std::optional<double> x0 = f.Number("x0")) spec.x0 = *x0;
+    if (const std::optional<std::string> mode = f.String("mode")) {
+        bool known = false;
+        for (const ModeName& m : kModes)
+            if (*mode == m.name) {
+                spec.mode = m.mode;
+                known = true;
+            }
+        if (!known)
+            f.Fail("mode: expected \"simple\", \"constant-R\" or \"constant-xD\", found \"" + *mode + "\"");
+    }
+    const bool column = spec.mode != batch::Mode::Simple;
+    // Each mode takes its own keys: stages for a column, R or xD for its way of running.
+    auto only = [&](const char* key, bool applies, const char* what) {
+        if (!f.ok()) return;
+        if (applies && !f.Has(key)) f.Fail(std::string("missing key ") + key + " (" + what + ")");
+        if (!applies && f.Has(key))
+            f.Fail(std::string(key) + ": not used by mode " + kModes[int(spec.mode)].name);
+    };
+    only("stages", column, "stages, the still included");
+    only("R", spec.mode == batch::Mode::ConstantReflux, "the reflux ratio");
+    only("xD", spec.mode == batch::Mode::ConstantDistillate, "the distillate composition");
+    if (const std::optional<int> N = f.Integer("stages")) spec.stages = *N;
+    if (const std::optional<double> R = f.Number("R")) spec.R = *R;
+    if (const std::optional<double> xD = f.Number("xD")) spec.xD = *xD;
+    if (const json::Value* stop = f.Object("stop")) {
+        json::Fields s(*stop, "stop");
+        int given = 0;
+        for (const StopName& k : kStops) {
+            if (const std::optional<double> v = s.Number(k.key)) {
+                spec.stop = k.kind;
+                spec.stopValue = *v;
+                ++given;
+            }
+        }
+        s.Finish();
+        if (s.ok() && given != 1) s.Fail("stop: give exactly one of xW, W, fraction, xDavg and Rmax");
+        if (!s.ok()) f.Fail(*s.error());
+    }
+    if (const std::optional<double> V = f.Number("boilup")) spec.boilup = *V;
+    f.Finish();
+    return f.error();
+}
+
+int RunBatchCommand(const std::string& path, bool json, const std::string& lang, const std::string& ds,
+                    std::ostream& out, std::ostream& err) {
+    json::Value input;
+    std::string error;
+    if (!ReadJsonInput(path, input, error)) {
+        err << "zorvek-cli: " << error << "\n";
+        return kExitUsage;
+    }
+    batch::BatchSpec spec;
+    EquilibriumSpec equilibrium;
+    std::optional<std::string> problem = ReadBatchSpec(input, spec);
+    if (!problem) problem = ReadEquilibriumSpec(*input.Find("equilibrium"), "equilibrium", equilibrium);
+    ResolvedEquilibrium resolved;
+    if (!problem) problem = ResolveEquilibrium(equilibrium, lang, ds, resolved);
+    if (problem) {
+        err << "zorvek-cli: " << (path == "-" ? std::string("standard input") : path) << ": " << *problem
+            << "\n";
+        return kExitUsage;
+    }
+    const batch::BatchResult r = batch::SolveBatch(spec, resolved.model);
+    if (!r.ok) {
+        const std::string esp = batch::MessageText(r.problem, "ESP", ds);
+        const std::string eng = batch::MessageText(r.problem, "ENG", ds);
+        if (json)
+            out << "{\"ok\": false, \"error\": " << JsonString(InLanguage(lang, esp, eng))
+                << ", \"reasonESP\": " << JsonString(esp) << ", \"reasonENG\": " << JsonString(eng) << "}\n";
+        else
+            out << InLanguage(lang, esp, eng) << "\n";
+        return kExitRejected;
+    }
+    const batch::BatchPoint& e = r.end;
+    if (json) {
+        out << "{\"ok\": true, \"W\": " << JsonNumber(e.W) << ", \"xW\": " << JsonNumber(e.xW)
+            << ", \"D\": " << JsonNumber(e.D) << ", \"xDavg\": " << JsonNumber(e.xDavg)
+            << ", \"Rstart\": " << JsonNumber(r.start.R) << ", \"Rfinal\": " << JsonNumber(e.R)
+            << ", \"xDfirst\": " << JsonNumber(r.start.xD) << ", \"xDlast\": " << JsonNumber(e.xD)
+            << ", \"boilupTotal\": " << JsonNumber(e.vapour) << ", \"time\": " << Json(e.time)
+            << ", \"curve\": [";
+        for (size_t i = 0; i < r.curve.size(); ++i) {
+            const batch::BatchPoint& p = r.curve[i];
+            out << (i ? ", " : "") << "[" << JsonNumber(p.fraction) << ", " << JsonNumber(p.xW) << ", "
+                << JsonNumber(p.xD) << ", " << JsonNumber(p.R) << "]";
+        }
+        out << "], \"times\": ";
+        if (spec.boilup) {
+            out << "[";
+            for (size_t i = 0; i < r.curve.size(); ++i) out << (i ? ", " : "") << Json(r.curve[i].time);
+            out << "]";
+        } else {
+            out << "null";
+        }
+        out << "}\n";
+        return kExitSolved;
+    }
+    auto line = [&](const char* esp, const char* eng, double v, int digits) {
+        out << InLanguage(lang, esp, eng) << ": " << FormatSignificant(v, digits, ds) << "\n";
+    };
+    line("Queda en el calderín, W", "Left in the still, W", e.W, 5);
+    line("Composición del calderín, xW", "Still composition, xW", e.xW, 4);
+    line("Destilado recogido, D", "Distillate collected, D", e.D, 5);
+    line("Composición media del destilado, xD,med", "Average distillate composition, xD,avg", e.xDavg, 4);
+    line("Destilado al empezar", "First distillate", r.start.xD, 4);
+    line("Destilado al terminar", "Last distillate", e.xD, 4);
+    line("Relación de reflujo al empezar", "Reflux ratio at the start", r.start.R, 5);
+    line("Relación de reflujo al terminar", "Reflux ratio at the end", e.R, 5);
+    line("Vapor total producido", "Total vapour boiled up", e.vapour, 5);
+    if (e.time) line("Tiempo", "Time", *e.time, 5);
+    return kExitSolved;
+}
+
+} // namespace zorvek

@@ -1,0 +1,240 @@
+// The batch window's plots through DiagramCanvas and the plot box of the diagram.
+#include "batchplots.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "batchwindowtexts.h"
+#include "legend.h"
+#include "mccabediagram.h"
+#include "numtext.h"
+
+namespace zorvek {
+
+namespace {
+
+// A width given in pixels on pictures and in millimetres on the page, as the canvas wants it.
+double Width(const DiagramCanvas& canvas, double pixels, double mm) {
+    if (!canvas.IsPage()) return pixels;
+    return std::max(1.0, std::round(mm / 25.4 * canvas.Resolution()));
+}
+
+void Text(DiagramCanvas& canvas, double x, double y, const QString& text) {
+    canvas.SetTextPosition(x, y);
+    canvas.PrintText(text);
+}
+
+DiagramOptions OptionsOf(const BatchPlot& plot) {
+    DiagramOptions o;
+    o.UiLanguage = plot.language;
+    o.DecimalSymbol = plot.decimal;
+    o.AxisTitleX = plot.axisTitleX;
+    o.AxisTitleY = plot.axisTitleY;
+    o.BlackAndWhite = plot.blackAndWhite;
+    return o;
+}
+
+void Polyline(DiagramCanvas& canvas, const PlotBox& box, const std::vector<QPointF>& points,
+              const QColor& colour) {
+    for (size_t i = 1; i < points.size(); ++i) {
+        const QPointF a = box.Map(points[i - 1].x(), points[i - 1].y());
+        const QPointF b = box.Map(points[i].x(), points[i].y());
+        canvas.Line(a.x(), a.y(), b.x(), b.y(), colour);
+    }
+}
+
+} // namespace
+
+QString BatchNumber(double v, int digits, const QString& decimal) {
+    return QString::fromStdString(FormatSignificant(v, digits, decimal.toStdString()));
+}
+
+void DrawBatchDiagram(DiagramCanvas& canvas, const BatchPlot& plot) {
+    const DiagramOptions o = OptionsOf(plot);
+    canvas.Clear();
+    DrawBackground(canvas, o);
+    if (!plot.modelUsable) return;
+    DrawEquilibriumCurve(canvas, plot.model, o);
+    const PlotBox box = PlotBoxOf(canvas, o);
+    const bool page = canvas.IsPage();
+    const double disc = page ? 1 : 5;
+    // Labels right of and below the points, as the main diagram's; the still's left of it, in the empty
+    // corner under the diagonal, away from the axis title on the right.
+    auto point = [&](double x, DiagramColour colour, const QString& label, bool leftSide = false) {
+        const QPointF at = box.Map(x, x);
+        canvas.FilledCircle(at.x(), at.y(), disc, ColourOf(colour, canvas, o));
+        QPointF text = StreamLabelAt(canvas, at);
+        if (leftSide) text.setX(at.x() - (text.x() - at.x()) - canvas.TextWidth(label));
+        Text(canvas, text.x(), text.y(), label);
+    };
+    if (plot.x0 > 0 && plot.x0 < 1) point(plot.x0, DiagramColour::FeedDisc, "x0");
+    const batch::BatchPoint* p = plot.Moment();
+    if (p) {
+        // The operating line of the column above the still, and the steps from the condenser down.
+        if (plot.stages > 1) {
+            const double q = 1 / (p->R + 1);
+            const QPointF top = box.Map(p->xD, p->xD);
+            const QPointF bottom = box.Map(p->xW, p->xW + q * (p->xD - p->xW));
+            canvas.SetDrawWidth(Width(canvas, 2, 0.3));
+            canvas.Line(top.x(), top.y(), bottom.x(), bottom.y(),
+                        ColourOf(DiagramColour::Enriching, canvas, o));
+        }
+        const std::vector<StairPoint> stairs = batch::BatchStaircase(plot.model, plot.stages, p->R, p->xD);
+        canvas.SetDrawWidth(Width(canvas, 2, 0.3));
+        const QColor stairColour = ColourOf(DiagramColour::Staircase, canvas, o);
+        const double gap = page ? 0.5 : 2;
+        for (size_t i = 1; i < stairs.size(); ++i) {
+            const QPointF a = box.Map(stairs[i - 1].x, stairs[i - 1].y),
+                          b = box.Map(stairs[i].x, stairs[i].y);
+            canvas.Line(a.x(), a.y(), b.x(), b.y(), stairColour);
+            if (i % 2 == 1) { // a corner on the curve ends stage (i + 1) / 2
+                const QString n = QString::number((i + 1) / 2);
+                Text(canvas, b.x() - canvas.TextWidth(n) - gap, b.y() - canvas.TextHeight(n) - gap, n);
+            }
+        }
+        if (!stairs.empty()) { // down from the last step to the still's liquid on the diagonal
+            const QPointF a = box.Map(stairs.back().x, stairs.back().y), b = box.Map(p->xW, p->xW);
+            canvas.SetDrawWidth(Width(canvas, 1, 0.15));
+            canvas.Line(a.x(), a.y(), b.x(), b.y(), ColourOf(DiagramColour::Diagonal, canvas, o));
+        }
+        point(p->xW, DiagramColour::BottomsDisc, "xW", true);
+        point(p->xD, DiagramColour::DistillateDisc, "xD");
+    }
+    DrawAxisTitles(canvas, o);
+    if (p && plot.caption) {
+        // Under the title of the y axis, inside the plot.
+        if (page) canvas.SetFont("Arial", 9, false);
+        const QString caption =
+            BatchTextOf(BatchText::DiagramCaption, plot.language)
+                .arg(BatchNumber(p->fraction, 4, plot.decimal), BatchNumber(p->xW, 4, plot.decimal),
+                     BatchNumber(p->xD, 4, plot.decimal), BatchNumber(p->R, 5, plot.decimal));
+        Text(canvas, box.e + (page ? 3 : 14), box.h - box.K + (page ? 8 : 36), caption);
+    }
+}
+
+void DrawBatchCurves(DiagramCanvas& canvas, const BatchPlot& plot, const QRectF& area) {
+    const DiagramOptions o = OptionsOf(plot);
+    const bool page = canvas.IsPage();
+    if (page) canvas.SetFont("Arial", 8, false);
+    const double th = canvas.TextHeight("0");
+    const QString dec = plot.decimal;
+    const bool solved = plot.Solved();
+    const std::vector<batch::BatchPoint>* curve = solved ? &plot.result->curve : nullptr;
+    const bool time = plot.timeAxis && curve && curve->back().time.has_value();
+    auto xOf = [&](const batch::BatchPoint& p) { return time ? *p.time : p.fraction; };
+
+    // The ranges: x from 0 to a round value past the run, compositions 0..1, R from 0 to a round value.
+    double xMax = 1, rMax = 1;
+    if (curve) {
+        const double last = xOf(curve->back());
+        if (last > 0) {
+            const double step = ZoomedTicks(0, last, dec, 5).step;
+            xMax = step > 0 ? step * std::ceil(last / step - 1e-9) : last;
+        }
+        double top = 0;
+        for (const batch::BatchPoint& p : *curve) top = std::max(top, p.R);
+        if (top > 0) { // a little room above, so that a constant R is not drawn on the frame
+            const double step = ZoomedTicks(0, 1.05 * top, dec, 5).step;
+            rMax = step > 0 ? step * std::ceil(1.05 * top / step - 1e-9) : top;
+        }
+    }
+    const ZoomTicks rTicks = ZoomedTicks(0, rMax, dec, 5);
+    double rLabelWidth = 0;
+    for (const QString& label : rTicks.labels) rLabelWidth = std::max(rLabelWidth, canvas.TextWidth(label));
+
+    // The legend above the plot, in rows that fit the area.
+    struct Series {
+        QString name;
+        DiagramColour colour;
+    };
+    const Series series[] = {
+        {BatchTextOf(BatchText::SeriesStill, plot.language), DiagramColour::BottomsDisc},
+        {BatchTextOf(BatchText::SeriesDistillate, plot.language), DiagramColour::DistillateDisc},
+        {BatchTextOf(BatchText::SeriesAverage, plot.language), DiagramColour::FeedDisc},
+        {BatchTextOf(BatchText::SeriesReflux, plot.language), DiagramColour::QLine}};
+    const double sample = 2 * th, pad = 0.6 * th;
+    double lx = area.left() + th, ly = area.top() + 0.3 * th;
+    const double lineWidth = Width(canvas, 2, 0.35);
+    for (const Series& s : series) {
+        const double w = sample + pad + canvas.TextWidth(s.name) + 1.5 * th;
+        if (lx + w > area.right() && lx > area.left() + th) {
+            lx = area.left() + th;
+            ly += 1.3 * th;
+        }
+        canvas.SetDrawWidth(lineWidth);
+        canvas.Line(lx, ly + 0.55 * th, lx + sample, ly + 0.55 * th, ColourOf(s.colour, canvas, o));
+        Text(canvas, lx + sample + pad, ly, s.name);
+        lx += w;
+    }
+    // The plot box: titles of the side axes above it, tick labels beside and below it.
+    const double titleRow = ly + 1.6 * th;
+    const double left = area.left() + canvas.TextWidth("0" + dec + "88") + th;
+    const double right = area.right() - rLabelWidth - th;
+    const double top = titleRow + 1.5 * th;
+    const double bottom = area.bottom() - 2.6 * th;
+    if (right - left < 4 * th || bottom - top < 4 * th) return; // no room
+    const PlotBox fractions(left, bottom, right - left, bottom - top, ViewWindow{0, xMax, 0, 1});
+    const PlotBox reflux(left, bottom, right - left, bottom - top, ViewWindow{0, xMax, 0, rMax});
+
+    // A light grid on the page too, where the diagram's own grid is black and dashed.
+    const QColor grid = page ? QColor(185, 185, 185) : ColourOf(DiagramColour::Grid, canvas, o);
+    canvas.SetDrawWidth(Width(canvas, 1, 0.1));
+    const ZoomTicks xTicks = FittedZoomTicks(
+        0, xMax, dec, right - left, [&](const QString& l) { return canvas.TextWidth(l); }, th);
+    for (size_t i = 0; i < xTicks.values.size(); ++i) {
+        const double X = fractions.Map(xTicks.values[i], 0).x();
+        if (X > left + 0.5 && X < right - 0.5) canvas.Line(X, bottom, X, top, grid);
+        Text(canvas, X - canvas.TextWidth(xTicks.labels[i]) / 2, bottom + 0.3 * th, xTicks.labels[i]);
+    }
+    const ZoomTicks yTicks = FittedZoomTicks(
+        0, 1, dec, bottom - top, [&](const QString&) { return th; }, 0.5 * th);
+    for (size_t i = 0; i < yTicks.values.size(); ++i) {
+        const double Y = fractions.Map(0, yTicks.values[i]).y();
+        if (Y < bottom - 0.5 && Y > top + 0.5) canvas.Line(left, Y, right, Y, grid);
+        Text(canvas, left - 0.4 * th - canvas.TextWidth(yTicks.labels[i]), Y - 0.5 * th, yTicks.labels[i]);
+    }
+    for (size_t i = 0; i < rTicks.values.size(); ++i) {
+        const double Y = reflux.Map(0, rTicks.values[i]).y();
+        Text(canvas, right + 0.4 * th, Y - 0.5 * th, rTicks.labels[i]);
+    }
+    canvas.Line(left, bottom, right, bottom);
+    canvas.Line(left, top, right, top);
+    canvas.Line(left, bottom, left, top);
+    canvas.Line(right, bottom, right, top);
+    Text(canvas, left - 0.4 * th - canvas.TextWidth("0" + dec + "8"), titleRow,
+         BatchTextOf(BatchText::AxisMoleFraction, plot.language));
+    const QString rTitle = BatchTextOf(BatchText::AxisReflux, plot.language);
+    Text(canvas, right + 0.4 * th, titleRow, rTitle);
+    const QString xTitle = BatchTextOf(time ? BatchText::AxisTime : BatchText::AxisFraction, plot.language);
+    Text(canvas, (left + right - canvas.TextWidth(xTitle)) / 2, bottom + 1.4 * th, xTitle);
+    if (!curve) return;
+
+    std::vector<QPointF> still, distillate, average, refluxPoints;
+    for (const batch::BatchPoint& p : *curve) {
+        still.emplace_back(xOf(p), p.xW);
+        distillate.emplace_back(xOf(p), p.xD);
+        average.emplace_back(xOf(p), p.xDavg);
+        refluxPoints.emplace_back(xOf(p), p.R);
+    }
+    canvas.SetDrawWidth(lineWidth);
+    Polyline(canvas, reflux, refluxPoints, ColourOf(DiagramColour::QLine, canvas, o));
+    Polyline(canvas, fractions, average, ColourOf(DiagramColour::FeedDisc, canvas, o));
+    Polyline(canvas, fractions, distillate, ColourOf(DiagramColour::DistillateDisc, canvas, o));
+    Polyline(canvas, fractions, still, ColourOf(DiagramColour::BottomsDisc, canvas, o));
+    if (const batch::BatchPoint* p = plot.Moment()) {
+        const double X = fractions.Map(xOf(*p), 0).x();
+        canvas.SetDrawWidth(Width(canvas, 1, 0.15));
+        canvas.Line(X, bottom, X, top, ColourOf(DiagramColour::Diagonal, canvas, o));
+        const double r = page ? 0.8 : 3.5;
+        for (const auto& [box, y, colour] : {std::tuple{&fractions, p->xW, DiagramColour::BottomsDisc},
+                                             std::tuple{&fractions, p->xD, DiagramColour::DistillateDisc},
+                                             std::tuple{&fractions, p->xDavg, DiagramColour::FeedDisc},
+                                             std::tuple{&reflux, p->R, DiagramColour::QLine}}) {
+            const QPointF at = box->Map(xOf(*p), y);
+            canvas.FilledCircle(at.x(), at.y(), r, ColourOf(colour, canvas, o));
+        }
+    }
+}
+
+} // namespace zorvek

@@ -1,0 +1,120 @@
+#include "batchwindowtexts.h"
+
+#include <array>
+
+#include "appstate.h"
+
+namespace zorvek {
+
+namespace {
+
+struct Entry {
+    BatchText id;
+    const char* esp;
+    const char* eng;
+};
+
+constexpr std::array kTexts{
+    Entry{BatchText::WindowTitle, "Destilación discontinua", "Batch distillation"},
+    Entry{BatchText::ModeSimple, "Destilación simple (Rayleigh)", "Simple distillation (Rayleigh)"},
+    Entry{BatchText::ModeConstantReflux, "Columna a reflujo constante", "Column at constant reflux ratio"},
+    Entry{BatchText::ModeConstantDistillate, "Columna a composición del destilado constante",
+          "Column at constant distillate composition"},
+    Entry{BatchText::StopStillComposition, "el calderín llegue a xW =", "the still reaches xW ="},
+    Entry{BatchText::StopStillAmount, "queden en el calderín W =", "the still holds W ="},
+    Entry{BatchText::StopFraction, "se haya destilado D/W0 =", "the fraction distilled is D/W0 ="},
+    Entry{BatchText::StopAverage,
+          "el destilado medio llegue a xD,med =", "the average distillate is xD,avg ="},
+    Entry{BatchText::StopReflux, "el reflujo llegue a R =", "the reflux ratio reaches R ="},
+    Entry{BatchText::AxisFraction, "Fracción destilada D/W0", "Fraction distilled D/W0"},
+    Entry{BatchText::AxisTime, "Tiempo (h)", "Time (h)"},
+    Entry{BatchText::NotApplicable, "—", "—"},
+    Entry{BatchText::ModelAlpha, "Equilibrio de la ventana principal: volatilidad relativa alfa = %1",
+          "Equilibrium of the main window: relative volatility alpha = %1"},
+    Entry{BatchText::ModelTable, "Equilibrio de la ventana principal: tabla x-y de %1 puntos",
+          "Equilibrium of the main window: x-y table of %1 points"},
+    Entry{BatchText::ModelNamed, "Equilibrio de la ventana principal: %1 / %2, tabla x-y de %3 puntos",
+          "Equilibrium of the main window: %1 / %2, x-y table of %3 points"},
+    Entry{BatchText::ModelUnusable, "El equilibrio de la ventana principal no sirve todavía: corríjalo allí.",
+          "The main window's equilibrium cannot be used yet: correct it there."},
+    Entry{BatchText::Moment, "Momento: D/W0 = %1;  xW = %2;  xD = %3;  R = %4",
+          "Moment: D/W0 = %1;  xW = %2;  xD = %3;  R = %4"},
+    Entry{BatchText::MomentTime, ";  t = %1 h", ";  t = %1 h"},
+    Entry{BatchText::SeriesStill, "xW, calderín", "xW, still"},
+    Entry{BatchText::SeriesDistillate, "xD, destilado", "xD, distillate"},
+    Entry{BatchText::SeriesAverage, "xD,med, recogido", "xD,avg, collected"},
+    Entry{BatchText::SeriesReflux, "R (eje derecho)", "R (right axis)"},
+    Entry{BatchText::AxisMoleFraction, "Fracción molar de A", "Mole fraction of A"},
+    Entry{BatchText::AxisReflux, "R", "R"},
+    Entry{BatchText::DiagramCaption, "D/W0 = %1   xW = %2   xD = %3   R = %4",
+          "D/W0 = %1   xW = %2   xD = %3   R = %4"},
+    Entry{BatchText::CsvTitle, "Exportar curvas", "Export curves"},
+    Entry{BatchText::CsvFilter, "Valores separados por comas (*.csv)|*.csv",
+          "Comma-separated values (*.csv)|*.csv"},
+    Entry{BatchText::PictureTitle, "Exportar imagen", "Export picture"},
+    Entry{BatchText::PictureFilter, "Imagen PNG (*.png)|*.png|Dibujo SVG (*.svg)|*.svg",
+          "PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg"},
+    Entry{BatchText::PdfTitle, "Exportar PDF", "Export PDF"},
+    Entry{BatchText::PdfFilter, "Documento PDF (*.pdf)|*.pdf", "PDF document (*.pdf)|*.pdf"},
+    Entry{BatchText::WriteFailed, "No se pudo escribir el archivo", "The file could not be written"},
+    Entry{BatchText::PrintFailed, "ERROR: No se pudo imprimir el documento.",
+          "ERROR: The document could not be printed."},
+    Entry{BatchText::PaperTooSmall, "ERROR: El tamaño del papel de la impresora es demasiado pequeño.",
+          "ERROR: Paper size too small."},
+    Entry{BatchText::PageTitle, "Destilación discontinua", "Batch distillation"},
+    Entry{BatchText::PageInputs, "Datos", "Data"},
+    Entry{BatchText::PageResults, "Resultados", "Results"},
+    Entry{BatchText::PageMomentHeading, "Diagrama de McCabe-Thiele del momento elegido",
+          "McCabe-Thiele diagram of the chosen moment"},
+    Entry{BatchText::PageStagesHeading, " Etapa    x (líquido)  y (vapor)",
+          " Stage    x (liquid)   y (vapour)"},
+};
+
+} // namespace
+
+QString BatchTextOf(BatchText id, const QString& language) {
+    for (const Entry& e : kTexts) {
+        if (e.id != id) continue;
+        if (language == "ESP") return QString::fromUtf8(e.esp);
+        if (language == "ENG") return QString::fromUtf8(e.eng);
+    }
+    return {};
+}
+
+QString BatchTextOf(BatchText id) {
+    return BatchTextOf(id, appState().UiLanguage);
+}
+
+const std::vector<BatchCaption>& BatchCaptions() {
+    static const std::vector<BatchCaption> captions = {
+        {"mnu_Batch_ARCHIVO", "&Archivo", "&File"},
+        {"mnu_Batch_CSV", "Exportar &curvas (CSV)...", "Export &curves (CSV)..."},
+        {"mnu_Batch_CHART", "Exportar &gráfica...", "Export c&hart..."},
+        {"mnu_Batch_DIAGRAM", "Exportar &diagrama...", "Export &diagram..."},
+        {"mnu_Batch_PRINT", "&Imprimir...", "&Print..."},
+        {"mnu_Batch_PDF", "Exportar P&DF...", "Export P&DF..."},
+        {"mnu_Batch_CLOSE", "&Cerrar", "&Close"},
+        {"FraINPUTS", "Carga y operación", "Charge and operation"},
+        {"FraRESULTS", "Resultados", "Results"},
+        {"LblMODE", "Operación", "Operation"},
+        {"LblW0", "Carga W0 (mol)", "Charge W0 (mol)"},
+        {"LblX0", "Fracción molar de A, x0", "Mole fraction of A, x0"},
+        {"LblN", "Etapas N (con el calderín)", "Stages N (still included)"},
+        {"LblR", "Relación de reflujo R = L/D", "Reflux ratio R = L/D"},
+        {"LblXD", "Composición del destilado xD", "Distillate composition xD"},
+        {"LblSTOP", "Parar cuando", "Stop when"},
+        {"LblV", "Caudal de vapor V (mol/h)", "Boil-up rate V (mol/h)"},
+        {"LblW", "Queda en el calderín W (mol)", "Left in the still W (mol)"},
+        {"LblXW", "Composición del calderín xW", "Still composition xW"},
+        {"LblD", "Destilado recogido D (mol)", "Distillate collected D (mol)"},
+        {"LblXDAVG", "Destilado medio xD,med", "Average distillate xD,avg"},
+        {"LblXDRANGE", "Destilado: al empezar → al terminar", "Distillate: first → last"},
+        {"LblRRANGE", "Reflujo: al empezar → al terminar", "Reflux ratio: start → end"},
+        {"LblVAPOUR", "Vapor producido (mol)", "Vapour boiled up (mol)"},
+        {"LblTIME", "Tiempo (h)", "Time (h)"},
+        {"LblAXIS", "Eje horizontal:", "Horizontal axis:"},
+    };
+    return captions;
+}
+
+} // namespace zorvek

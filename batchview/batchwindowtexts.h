@@ -1,0 +1,64 @@
+// Every text of the batch distillation window in Spanish and English, in one table: the captions of its
+// controls by object name, the items of its lists and the phrases its results, plots and files use.
+#pragma once
+#include <QString>
+#include <vector>
+
+namespace zorvek {
+
+enum class BatchText {
+    WindowTitle,
+    ModeSimple,
+    ModeConstantReflux,
+    ModeConstantDistillate,
+    StopStillComposition,
+    StopStillAmount,
+    StopFraction,
+    StopAverage,
+    StopReflux,
+    AxisFraction,
+    AxisTime,
+    NotApplicable,
+    ModelAlpha,    // %1: alpha
+    ModelTable,    // %1: points
+    ModelNamed,    // %1: A, %2: B, %3: points
+    ModelUnusable, // the main window's model cannot serve
+    Moment,        // %1 D/W0, %2 xW, %3 xD, %4 R
+    MomentTime,    // %1 t
+    SeriesStill,
+    SeriesDistillate,
+    SeriesAverage,
+    SeriesReflux,
+    AxisMoleFraction,
+    AxisReflux,
+    DiagramCaption, // %1 D/W0, %2 xW, %3 xD, %4 R
+    CsvTitle,
+    CsvFilter,
+    PictureTitle,
+    PictureFilter,
+    PdfTitle,
+    PdfFilter,
+    WriteFailed,
+    PrintFailed,
+    PaperTooSmall,
+    PageTitle,
+    PageInputs,
+    PageResults,
+    PageMomentHeading,
+    PageStagesHeading,
+};
+
+// The text in an interface language ("ESP" or "ENG"; "" for any other value).
+QString BatchTextOf(BatchText id, const QString& language);
+// The same in the current interface language.
+QString BatchTextOf(BatchText id);
+
+struct BatchCaption {
+    const char* objectName;
+    const char* esp;
+    const char* eng;
+};
+// The captions of the window's labels, group boxes and menu entries, by object name.
+const std::vector<BatchCaption>& BatchCaptions();
+
+} // namespace zorvek

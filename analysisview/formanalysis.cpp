@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "analysistexts.h"
 #include "appstate.h"
+#include "energypanel.h"
 #include "numtext.h"
+#include "ponchontexts.h"
 #include "rnchart.h"
 
 namespace zorvek {
@@ -93,10 +96,18 @@ FormAnalysis::FormAnalysis(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* right = new QVBoxLayout;
     right->addWidget(ChartRN, 1);
     right->addWidget(hint);
+    // The energy balance shares the right side with the chart, each on its page.
+    auto* chartPage = new QWidget(this);
+    chartPage->setLayout(right);
+    PanelEnergy = new EnergyPanel(this);
+    TabsRight = new QTabWidget(this);
+    TabsRight->setObjectName("TabsRight");
+    TabsRight->addTab(chartPage, QString());
+    TabsRight->addTab(PanelEnergy, QString());
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 0);
-    layout->addLayout(right, 1);
+    layout->addWidget(TabsRight, 1);
     resize(1120, 580);
 
     connect(ChartRN, &RNChart::RefluxClicked, this, &FormAnalysis::RefluxChosen);
@@ -118,6 +129,9 @@ void FormAnalysis::AjustaIDIOMA() {
     }
     TextEMV->setPlaceholderText(AnalysisTextOf(AnalysisText::MurphreePlaceholder));
     ChartRN->Retranslate();
+    PanelEnergy->AjustaIDIOMA();
+    TabsRight->setTabText(0, EnergyTextOf(EnergyText::RnCurveTab));
+    TabsRight->setTabText(1, EnergyTextOf(EnergyText::EnergyGroupTitle));
 }
 
 std::optional<double> FormAnalysis::MurphreeEfficiency() const {

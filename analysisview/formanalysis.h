@@ -13,9 +13,11 @@
 
 class QLabel;
 class QLineEdit;
+class QTabWidget;
 
 namespace zorvek {
 
+class EnergyPanel;
 class RNChart;
 
 class FormAnalysis : public QWidget {
@@ -50,6 +52,8 @@ class FormAnalysis : public QWidget {
     QLineEdit* TextNPTE = nullptr;
     QLabel* LblREASON = nullptr; // the reason, the note, or that the design is sound
     RNChart* ChartRN = nullptr;
+    EnergyPanel* PanelEnergy = nullptr; // the energy balance, the second page beside the chart
+    QTabWidget* TabsRight = nullptr;    // the R-N chart and the energy balance
 
   signals:
     // A click on the chart chose this reflux ratio.

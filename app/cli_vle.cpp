@@ -167,6 +167,7 @@ std::optional<std::string> RunVle(const VleOptions& options, const std::string& 
     run.table = accepted.table;
     run.nameA = data.components[r.a].NameIn(lang);
     run.nameB = data.components[r.b].NameIn(lang);
+    run.origin = {data.components[r.a].cas, data.components[r.b].cas, r.pressureKPa, r.model};
     run.json = VleJson(r, run.nameA, run.nameB);
     run.text = VleText(r, run.nameA, run.nameB, lang, dec);
     for (const std::string& notice : {SwapNotice(data, r, lang), FallbackNotice(r, lang)})

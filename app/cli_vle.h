@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "energycase.h"
 #include "equilibrium.h"
 
 namespace zorvek {
@@ -31,9 +32,10 @@ std::optional<std::string> SetVlePoints(VleOptions& options, const std::string& 
 struct VleRun {
     EquilibriumTable table;
     std::string nameA, nameB;
-    std::string json;    // ", \"vle\": {...}" to close the outcome object with
-    std::string text;    // --txy for a person
-    std::string notices; // one line each
+    std::string json;                // ", \"vle\": {...}" to close the outcome object with
+    std::string text;                // --txy for a person
+    std::string notices;             // one line each
+    energy::ComponentsOrigin origin; // the pair, pressure and model the table came from
 };
 
 // Reads the component library, looks the pair up, solves the equilibrium, accepts the generated points

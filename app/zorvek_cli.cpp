@@ -16,6 +16,7 @@
 #include "casefileio.h"
 #include "cli_analysis.h"
 #include "cli_batch.h"
+#include "cli_energy.h"
 #include "cli_equilibrium.h"
 #include "cli_exam.h"
 #include "cli_help.h"
@@ -61,6 +62,7 @@ struct CliRequest {
     bool equilibriumOnly = false; // --equilibrium (cli_equilibrium.h)
     ExamOptions exam;             // --exam, --exercise and their companions (cli_exam.h)
     std::string batchPath;        // --batch: batch distillation from a JSON file (cli_batch.h)
+    CliEnergyRequest energy;      // --energy and its companions (cli_energy.h)
 };
 
 // One command-line option: its name, whether a value follows, how it changes the request (apply returns
@@ -77,6 +79,11 @@ struct OptionSpec {
 
 std::optional<std::string> SetText(std::string& target, const std::string& value) {
     target = value;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetFlag(bool& flag) {
+    flag = true;
     return std::nullopt;
 }
 
@@ -217,6 +224,34 @@ const std::vector<OptionSpec>& Options() {
          [](CliRequest& r, const std::string& v) { return SetMurphreeEfficiency(r.analysis, v); }, "E",
          "also step the stages with the Murphree vapour efficiency E (0 < E <= 1)",
          "escalonar además las etapas con la eficiencia de Murphree del vapor E (0 < E <= 1)"},
+        {"--energy", false, [](CliRequest& r, const std::string&) { return SetFlag(r.energy.energy); }, "",
+         "add the energy balances of a case whose equilibrium comes from components (--system or a case "
+         "saved with "
+         "it): condenser and reboiler duties in kW with their minimum, the sections' flows, the internal "
+         "reflux",
+         "añadir los balances de energía de un caso cuyo equilibrio procede de componentes (--system o un "
+         "caso "
+         "guardado con ellos): calores del condensador y del calderín en kW con su mínimo, caudales de las "
+         "secciones, reflujo interno"},
+        {"--feed-flow", true, [](CliRequest& r, const std::string& v) { return SetFeedFlow(r.energy, v); },
+         "F", "the feed flow of the energy balances in kmol/h (default 100)",
+         "el caudal de alimentación de los balances de energía en kmol/h (100 por omisión)"},
+        {"--reflux-temperature", true,
+         [](CliRequest& r, const std::string& v) { return SetRefluxTemperature(r.energy, v); }, "T[K|C]",
+         "reflux and distillate leave the condenser subcooled at T (kelvin unless followed by C)",
+         "el reflujo y el destilado salen subenfriados del condensador a T (kelvin salvo que la siga C)"},
+        {"--feed-temperature", true,
+         [](CliRequest& r, const std::string& v) { return SetFeedTemperature(r.energy, v); }, "T[K|C]",
+         "solve with the q of a feed at temperature T (kelvin unless followed by C), with its phase",
+         "resolver con el q de una alimentación a la temperatura T (kelvin salvo que la siga C), con su "
+         "fase"},
+        {"--ponchon", false, [](CliRequest& r, const std::string&) { return SetFlag(r.energy.ponchon); }, "",
+         "add the Ponchon-Savarit construction (stages, feed stage, difference points, the stages' flows) "
+         "beside "
+         "the McCabe-Thiele count",
+         "añadir la construcción de Ponchon-Savarit (etapas, etapa de alimentación, puntos diferencia, "
+         "caudales de "
+         "las etapas) junto al recuento de McCabe-Thiele"},
         {"--exam", true, [](CliRequest& r, const std::string& v) { return SetExamCount(r.exam, v); }, "K",
          "compose an exam of K different generated exercises (1 to 200) and print each one's code, statement "
          "and answers; with --pdf the exam sheets, with --solutions the worked solutions",
@@ -290,6 +325,7 @@ struct CliResult {
     std::string fileError;
     std::string summary; // --summary of a solved case
     VleRun vle;          // --system: the generated table and its report
+    CliEnergyRun energy; // --energy and its companions
     std::string note;    // a line for standard error about an option that had no effect
 };
 
@@ -323,6 +359,7 @@ struct CaseState {
     std::string nameA, nameB;
     EquilibriumTable storage = DefaultEquilibriumTable();
     bool tableModel = false;
+    std::optional<energy::ComponentsOrigin> origin; // the table came from components
 };
 
 bool Given(const CliRequest& request, std::string_view option) {
@@ -366,6 +403,9 @@ std::optional<std::string> LoadCase(const CliRequest& request, CaseState& state)
     state.nameB = read.fields[static_cast<int>(CaseField::B)].value_or("");
     state.storage = read.table;
     state.tableModel = read.OpensInTableModel();
+    std::vector<std::pair<std::string, std::string>> tags;
+    for (const CaseExtraLine& line : read.extras) tags.emplace_back(line.tag, line.value);
+    if (state.tableModel) state.origin = energy::OriginFromTags(tags);
     return std::nullopt;
 }
 
@@ -382,7 +422,10 @@ std::optional<std::string> SaveCase(const CliRequest& request, const CaseState& 
     FieldText(texts, CaseField::R) = state.fields.R;
     FieldText(texts, CaseField::E) = state.fields.E;
     const CaseModel model = state.tableModel ? CaseModel::Table : CaseModel::Alpha;
-    return SaveCaseFile(request.savePath, texts, model, state.storage, request.lang);
+    std::vector<CaseExtraLine> extras;
+    if (state.origin)
+        for (const auto& [tag, value] : energy::OriginTags(*state.origin)) extras.push_back({tag, value});
+    return SaveCaseFile(request.savePath, texts, model, state.storage, request.lang, extras);
 }
 
 // --system: the table generated from the two components replaces the case's table and names.
@@ -394,6 +437,7 @@ std::optional<std::string> UseGeneratedTable(const CliRequest& request, CaseStat
     state.nameA = run.nameA;
     state.nameB = run.nameB;
     state.tableModel = true;
+    state.origin = run.origin;
     FailureRecord failures;
     if (!CrearSuperTABLA_ELV(state.storage, dense, failures))
         return FailureMessage(failures.First(), request.lang);
@@ -439,8 +483,28 @@ CliResult SolveRequest(const CliRequest& request) {
             return result;
         }
         state.tableModel = true;
+        state.origin.reset(); // a table from a file is only points
         settings.TableMode = true;
         settings.dense = &dense;
+    }
+    if (request.energy.Any()) {
+        if (!state.origin) {
+            result.fileError =
+                "zorvek-cli: --energy, --ponchon, --feed-flow, --feed-temperature and "
+                "--reflux-temperature need the equilibrium from components (--system, or a case "
+                "saved with it)";
+            return result;
+        }
+        if (auto error = PrepareCliEnergy(*state.origin, request.lang, request.decimal, result.energy)) {
+            result.fileError = *error;
+            return result;
+        }
+        ApplyFeedTemperature(request.energy, state.fields.zF, request.decimal, state.fields, result.energy);
+        if (!result.energy.error.empty()) { // the case cannot be posed: rejected with the reason
+            result.outcome.error = result.energy.error.In(request.lang);
+            result.exitCode = kExitRejected;
+            return result;
+        }
     }
     if (!request.savePath.empty()) {
         if (auto error = SaveCase(request, state)) {
@@ -457,6 +521,8 @@ CliResult SolveRequest(const CliRequest& request) {
                        "equilibrium comes from the table");
     result.outcome = Calcular(state.fields, settings);
     result.exitCode = result.outcome.reached == Reached::Complete ? kExitSolved : kExitRejected;
+    SolveCliEnergy(request.energy, result.outcome, request.decimal, result.energy);
+    if (result.exitCode == kExitSolved && !result.energy.error.empty()) result.exitCode = kExitRejected;
     // Pictures show the case as far as it got, rejected or not.
     if (!request.pictures.pngPath.empty() || !request.pictures.svgPath.empty()) {
         if (auto error = WriteCasePictures(request.pictures, result.outcome, state.nameA, settings)) {
@@ -625,10 +691,13 @@ int main(int argc, char** argv) {
     else if (request.json)
         std::cout << JsonOutcome(result.outcome,
                                  AnalysisJsonMembers(result.outcome, request.analysis, request.decimal) +
-                                     (request.vle.txy ? result.vle.json : ""));
+                                     (request.vle.txy ? result.vle.json : "") +
+                                     EnergyJsonMembers(request.energy, result.energy, result.outcome));
     else
         std::cout << HumanOutcome(result.outcome, request.lang)
-                  << AnalysisLines(result.outcome, request.analysis, request.lang, request.decimal);
+                  << AnalysisLines(result.outcome, request.analysis, request.lang, request.decimal)
+                  << EnergyLines(request.energy, result.energy, result.outcome, request.lang,
+                                 request.decimal);
     if (request.vle.txy && !request.json) std::cout << "\n" << result.vle.text;
     return result.exitCode;
 }

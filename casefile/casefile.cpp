@@ -56,6 +56,7 @@ CaseReadResult ReadCaseText(std::string_view original, std::string_view uiLangua
     for (const auto& [field, tag] : kCaseReadOrder)
         result.fields[static_cast<int>(field)] = FindTagValue(text, tag);
     result.tableModel = text.find("<VLE=TABLE") != std::string_view::npos;
+    result.extras = ReadCaseExtras(text);
 
     const std::optional<std::string_view> block = FindTableBlock(text);
     if (!block) {

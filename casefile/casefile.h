@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "caseextras.h"
 #include "equilibrium.h"
 
 namespace zorvek {
@@ -80,6 +81,8 @@ struct CaseReadResult {
     // Accepted: the completed table. LastPointIndex is -1 when it has no point between (0, 0) and (1, 1)
     // (an empty block, or a single end point), which cannot serve as an equilibrium curve.
     EquilibriumTable table;
+    // The tagged lines after the table block (caseextras.h), whatever the status.
+    std::vector<CaseExtraLine> extras;
 
     // True when the case opens in the table model: "<VLE=TABLE" and a table of at least two points.
     bool OpensInTableModel() const {

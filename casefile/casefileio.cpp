@@ -28,10 +28,12 @@ std::optional<std::string> LoadCaseFile(const std::string& path, std::string_vie
 
 std::optional<std::string> SaveCaseFile(const std::string& path, const CaseFieldTexts& fields,
                                         CaseModel model, const EquilibriumTable& table,
-                                        std::string_view uiLanguage) {
+                                        std::string_view uiLanguage,
+                                        const std::vector<CaseExtraLine>& extras) {
     std::string error;
     int code = 0;
-    if (WriteWholeTextFile(path, CaseFileText(fields, model, table), error, &code)) return std::nullopt;
+    if (WriteWholeTextFile(path, CaseFileText(fields, model, table) + CaseExtrasText(extras), error, &code))
+        return std::nullopt;
     return OneLine(CaseSaveFailedMessage(path, code, error, uiLanguage));
 }
 

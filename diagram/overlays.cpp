@@ -164,4 +164,19 @@ void DrawAnalysisOverlays(DiagramCanvas& canvas, const DesignOutcome& o, const C
     if (box.Zoomed()) canvas.ClearClipArea();
 }
 
+QColor CurvedOperatingLineColour() {
+    return {220, 0, 130};
+}
+
+void DrawCurvedOperatingLines(DiagramCanvas& canvas, const std::vector<StairPoint>& enriching,
+                              const std::vector<StairPoint>& stripping, const DiagramOptions& options) {
+    const PlotBox box = PlotBoxOf(canvas, options);
+    if (box.Zoomed()) canvas.SetClipArea(QRectF(box.e, box.h - box.K, box.f, box.K));
+    canvas.SetDrawWidth(2);
+    Polyline(canvas, box, enriching, CurvedOperatingLineColour());
+    Polyline(canvas, box, stripping, CurvedOperatingLineColour());
+    canvas.SetDrawWidth(1);
+    if (box.Zoomed()) canvas.ClearClipArea();
+}
+
 } // namespace zorvek

@@ -32,4 +32,10 @@ std::vector<LegendEntry> OverlayLegend(const DesignOutcome& outcome, const Colum
 void DrawAnalysisOverlays(DiagramCanvas& canvas, const DesignOutcome& outcome, const ColumnAnalysis& analysis,
                           const OverlayChoice& choice, const DiagramOptions& options);
 
+// The operating lines of the enthalpy method (Ponchon-Savarit), curved where the molar flows vary: both
+// sections as polylines over the finished diagram, in the options' view window.
+void DrawCurvedOperatingLines(DiagramCanvas& canvas, const std::vector<StairPoint>& enriching,
+                              const std::vector<StairPoint>& stripping, const DiagramOptions& options);
+QColor CurvedOperatingLineColour();
+
 } // namespace zorvek

@@ -58,6 +58,7 @@ struct CaseHistory::Snapshot {
     bool tableLayout = false; // the panel shows the table model (the option button clicked last)
     bool tableMode = false;   // the model in use
     EquilibriumTable table;
+    std::optional<energy::ComponentsOrigin> origin; // where the table came from
     QString documentName;
     bool modified = false;
 
@@ -69,6 +70,7 @@ struct CaseHistory::Snapshot {
         s.tableLayout = !w.Label1[30]->isHidden();
         s.tableMode = w.TableMode;
         s.table = w.TablaELV;
+        s.origin = w.TableOrigin;
         s.documentName = w.DocumentName;
         s.modified = w.Modified;
         return s;
@@ -103,6 +105,8 @@ class CaseHistory::Command : public QUndoCommand {
     std::vector<Field> fields;
     std::optional<std::array<bool, 4>> model; // layout and mode, before and after
     std::optional<std::pair<EquilibriumTable, EquilibriumTable>> table;
+    std::optional<std::pair<std::optional<energy::ComponentsOrigin>, std::optional<energy::ComponentsOrigin>>>
+        origin;
     std::optional<std::pair<QString, QString>> documentName;
     std::array<bool, 2> modified{};
     QString symbol, language; // the conventions the texts were written in
@@ -178,6 +182,7 @@ void CaseHistory::Record(CaseStepKind kind, int detail, const Snapshot& before) 
     if (before.tableLayout != after.tableLayout || before.tableMode != after.tableMode)
         command->model = std::array{before.tableLayout, before.tableMode, after.tableLayout, after.tableMode};
     if (!(before.table == after.table)) command->table = std::pair{before.table, after.table};
+    if (before.origin != after.origin) command->origin = std::pair{before.origin, after.origin};
     if (kind == CaseStepKind::Open) {
         command->documentName = std::pair{before.documentName, after.documentName};
         command->modified = {before.modified, after.modified};
@@ -185,7 +190,7 @@ void CaseHistory::Record(CaseStepKind kind, int detail, const Snapshot& before) 
             QFileInfo(after.documentName.isEmpty() ? before.documentName : after.documentName).fileName();
     }
     const bool changed =
-        !command->fields.empty() || command->model || command->table ||
+        !command->fields.empty() || command->model || command->table || command->origin ||
         (command->documentName && command->documentName->first != command->documentName->second);
     if (kind == CaseStepKind::Open) {
         // Another case: the steps of the one before are gone, the opening itself can be undone.
@@ -237,6 +242,7 @@ void CaseHistory::Apply(const Command& command, bool after) {
         w_.TablaELV = after ? command.table->second : command.table->first;
         if (w_.TablaELV.LastPointIndex > 0) w_.CrearSuperTABLA_ELV();
     }
+    if (command.origin) w_.TableOrigin = after ? command.origin->second : command.origin->first;
     if (command.kind == CaseStepKind::Clear && after) {
         w_.Borrar(); // the command itself: the panel and the diagram cleared
     } else {

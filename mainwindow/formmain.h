@@ -25,6 +25,8 @@
 //   formmain_analysis.cpp analysis menu and window, View menu with the diagram overlays, error tooltip
 //   formmain_components.cpp the Equilibrium menu: the components dialog, then the table editor
 //   formmain_batch.cpp    the batch distillation window of the Analysis menu
+//   formmain_energy.cpp   energy of a case from components: the q button, the enthalpy-composition
+//                         window, the curved operating lines, the analysis window's energy fields
 //   formmain_teach.cpp    the Teach menu: the exercise window and the exam sheets dialog
 #pragma once
 
@@ -35,9 +37,15 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 
+#include "caseextras.h"
 #include "columnanalysis.h"
 #include "design.h"
+#include "energycase.h"
+#include "energypanel.h"
+#include "energysection.h"
 #include "equilibrium.h"
 #include "mccabediagram.h"
 #include "pushbutton.h"
@@ -49,6 +57,7 @@ class QLineEdit;
 class QMenu;
 class QDragEnterEvent;
 class QDropEvent;
+class QPushButton;
 class QRadioButton;
 class QRubberBand;
 class QTimer;
@@ -61,6 +70,7 @@ class DiagramCanvas;
 class DiagramView;
 class FormAnalysis;
 class FormBatch;
+class FormPonchon;
 class FormExercise;
 class FormXYinput;
 struct DiagramOptions;
@@ -223,6 +233,30 @@ class FormMain : public QMainWindow {
     void mnu_Analisis_BATCH_Click();
     void UpdateBatch(); // hands the window the model in use, after every Calcular
 
+    // ---- energy (formmain_energy.cpp) ----
+    // The accepted table came from these components (set by the components dialog's table, a case saved
+    // with it; dropped by any other table).
+    std::optional<energy::ComponentsOrigin> TableOrigin;
+    EnergyPanel::Entries EnergyEntries; // feed flow, its unit, reflux temperature, unit of the duties
+    QAction* mnu_Analisis_PONCHON = nullptr;
+    QAction* mnu_Ver_PONCHON = nullptr; // overlay: the curved operating lines, off at first
+    QPushButton* CmdFeedT = nullptr;    // "from T..." beside q: shown while the table came from components
+    FormPonchon* frmPonchon = nullptr;  // made at its first opening
+    std::optional<energy::EnergyOutcome> LastEnergy; // of LastOutcome, while a window or the overlay wants it
+    QString LastEnergyMessage;                       // why there is none, in the current language
+    bool EnergyAvailable() const;                    // the table model with a table from components
+    void CreateEnergyControls();
+    void UpdateEnergy(); // after the analysis of every Calcular
+    void CmdFeedT_Click();
+    void mnu_Analisis_PONCHON_Click();
+    void DrawEnergyOverlay(DiagramCanvas& canvas, const DiagramOptions& options);
+    // The energy of the case as it stands (nothing, with the reason, when it has none).
+    std::optional<energy::EnergyOutcome> ComputeEnergy(QString& message);
+    // The case file's lines for the origin and the energy entries (none for a table not from components).
+    std::vector<CaseExtraLine> EnergyCaseExtras() const;
+    void TakeEnergyCaseExtras(const std::vector<CaseExtraLine>& lines, bool tableModel);
+    // The worked solution's energy balance of the case, when it has one.
+    std::optional<EnergyReport> EnergyReportOfCase();
     // ---- teaching mode (formmain_teach.cpp) ----
     QMenu* mnu_Ensenar = nullptr;
     QAction* mnu_Ensenar_EJERCICIO = nullptr;
@@ -384,6 +418,9 @@ class FormMain : public QMainWindow {
     QPoint panFrom_;
     ViewWindow panView_;
     PushButtonClicks buttonClicks_; // the four push buttons: a click is a left press and release
+    std::shared_ptr<const energy::PairEnergy> energyPair_; // prepared for energyPairOf_
+    std::optional<energy::ComponentsOrigin> energyPairOf_;
+    energy::Bilingual energyPairMessage_;
 };
 
 } // namespace zorvek

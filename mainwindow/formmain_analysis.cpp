@@ -11,6 +11,7 @@
 #include "appstate.h"
 #include "casehistory.h"
 #include "diagramview.h"
+#include "energypanel.h"
 #include "formanalysis.h"
 #include "formmain.h"
 #include "numtext.h"
@@ -60,6 +61,7 @@ void FormMain::CreateAnalysisMenus() {
     connect(mnu_Analisis_VENTANA, &QAction::triggered, this, &FormMain::mnu_Analisis_VENTANA_Click);
     for (QAction* overlay : {mnu_Ver_PINCH, mnu_Ver_TOTAL, mnu_Ver_MURPHREE})
         connect(overlay, &QAction::toggled, this, [this] { Calcular(); });
+    CreateEnergyControls();
 }
 
 void FormMain::mnu_Analisis_VENTANA_Click() {
@@ -67,6 +69,12 @@ void FormMain::mnu_Analisis_VENTANA_Click() {
         frmAnalisis = new FormAnalysis(this);
         connect(frmAnalisis, &FormAnalysis::RefluxChosen, this, &FormMain::TakeReflux);
         connect(frmAnalisis, &FormAnalysis::MurphreeChanged, this, [this] { Calcular(); });
+        frmAnalisis->PanelEnergy->Write(EnergyEntries);
+        connect(frmAnalisis->PanelEnergy, &EnergyPanel::EntriesChanged, this, [this] {
+            EnergyEntries = frmAnalisis->PanelEnergy->Read();
+            Modified = Modified || TableOrigin.has_value(); // they go into the case file
+            Calcular();
+        });
         PlaceAnalysisWindow();
     }
     frmAnalisis->show();
@@ -91,6 +99,7 @@ void FormMain::UpdateAnalysis() {
         LastAnalysis = ColumnAnalysis{};
         LblERROR->setToolTip(QString());
         if (windowShown) frmAnalisis->ClearAnalysis();
+        UpdateEnergy();
         return;
     }
     const DesignOutcome& o = LastOutcome;
@@ -119,6 +128,7 @@ void FormMain::UpdateAnalysis() {
                                   : QString());
     PlaceReasonLine();
     if (windowShown) frmAnalisis->ShowAnalysis(o, LastAnalysis);
+    UpdateEnergy();
 }
 
 void FormMain::PlaceReasonLine() {
@@ -142,6 +152,7 @@ void FormMain::DrawAnalysisOverlays(DiagramCanvas& canvas) {
 void FormMain::DrawAnalysisOverlays(DiagramCanvas& canvas, const DiagramOptions& options) {
     const OverlayChoice overlays = ChosenOverlays();
     if (overlays.Any()) zorvek::DrawAnalysisOverlays(canvas, LastOutcome, LastAnalysis, overlays, options);
+    DrawEnergyOverlay(canvas, options);
 }
 
 OverlayChoice FormMain::ChosenOverlays() const {

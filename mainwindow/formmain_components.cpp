@@ -28,7 +28,7 @@ void FormMain::mnu_Equilibrio_COMPONENTES_Click() {
     FormComponents::Choice choice;
     if (!ChooseComponents(this, Text16->text(), Text17->text(), choice)) return;
     EditTable([&choice](FormXYinput& editor) {
-        editor.PutGeneratedTable(choice.points, choice.nameA, choice.nameB);
+        editor.PutGeneratedTable(choice.points, choice.nameA, choice.nameB, choice.origin);
     });
 }
 

@@ -122,7 +122,8 @@ bool FormMain::Save(const QString& path) {
     CaseModel model = CaseModel::None;
     if (OptVOL->isChecked()) model = CaseModel::Alpha;
     if (OptTAB->isChecked()) model = CaseModel::Table;
-    const std::string text = CaseFileText(fields, model, TablaELV);
+    // Where a table from components came from follows the block; a case without one is as before.
+    const std::string text = CaseFileText(fields, model, TablaELV) + CaseExtrasText(EnergyCaseExtras());
 
     BusyCursor busy;
     FileError error;
@@ -175,6 +176,7 @@ void FormMain::Abrir(const QString& path) {
         return;
     }
     TablaELV = read.table;
+    TakeEnergyCaseExtras(read.extras, read.OpensInTableModel());
     // The dense tables describe the table in use whatever the model, so that choosing "Tabla" later
     // computes with this table and not with one opened before.
     if (TablaELV.LastPointIndex > 0) CrearSuperTABLA_ELV();

@@ -7,6 +7,8 @@
 #include "appstate.h"
 #include "captions.h"
 #include "formmain.h"
+#include "formponchon.h"
+#include "ponchontexts.h"
 #include "qttranslations.h"
 
 namespace zorvek {
@@ -71,6 +73,8 @@ void FormMain::AjustaIDIOMA_GUI() {
         SetFieldText(name, translated);
     }
     ApplyCaptions(this, captions.subspan(1));
+    ApplyCaptions(this, EnergyCaptions());
+    if (frmPonchon) frmPonchon->AjustaIDIOMA();
     // New axis titles in the new language, recomputed and drawn.
     Text16_Change();
 }

@@ -127,7 +127,8 @@ void FormMain::CrearINFORME_HTFC() {
                             "\r\n" + jpg);
         return;
     }
-    const ReportFields fields = ReportFieldsShown();
+    ReportFields fields = ReportFieldsShown();
+    fields.energy = EnergyReportOfCase(); // a case from components has its energy balance too
     const std::string imageName = ("mcth_temp" + number + ".jpg").toStdString();
     QFile::remove(bmp);
     busy.Restore();

@@ -33,7 +33,11 @@ void FormMain::EditTable(const std::function<void(FormXYinput&)>& prepare) {
     // OK turns the table model off; only an accepted table turns it on again.
     if (outcome.okPressed) TableMode = false;
     if (outcome.accepted) {
+        const EquilibriumTable previous = TablaELV;
         TablaELV = outcome.table;
+        // Points typed, pasted or read from a file are only points; the components dialog's, unchanged,
+        // keep where they came from, and so does the same table accepted again.
+        if (!(outcome.table == previous) || outcome.origin) TableOrigin = outcome.origin;
         Text16->setText(outcome.nameA);
         Text17->setText(outcome.nameB);
         TableMode = true;

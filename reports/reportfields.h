@@ -2,9 +2,11 @@
 // and listings the calculation keeps, the model in use and the display settings.
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 
 #include "design.h"
+#include "energysection.h"
 
 namespace zorvek {
 
@@ -23,6 +25,8 @@ struct ReportFields {
     std::string FeedState;   // caption of the thermal-state label Label1(15)
     std::string UiLanguage = "ENG";
     std::string DecimalSymbol = ".";
+    // The energy balance, when the equilibrium came from components: a section after the plates.
+    std::optional<EnergyReport> energy;
 
     const std::string& Text(ResultText t) const { return results[t]; }
 };

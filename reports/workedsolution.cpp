@@ -327,6 +327,13 @@ WorkedSolution Compose(const Texts& t, const ReportFields& f, const std::string&
     w.answers += "&+Bc)&-B " + t10;
     w.results += t10;
     w.solution += t10;
+
+    // Beyond the specified document: the energy balance of a case from components.
+    if (f.energy) {
+        const std::string energy = "&LF" + EnergyBalanceSection(*f.energy, f.UiLanguage);
+        w.results += energy;
+        w.solution += energy;
+    }
     return w;
 }
 

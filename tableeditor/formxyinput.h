@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 
+#include "energycase.h"
 #include "equilibrium.h"
 #include "pushbutton.h"
 #include "vle.h"
@@ -30,6 +31,8 @@ class FormXYinput : public QDialog {
         bool accepted = false;  // table holds the completed table with its LastPointIndex
         EquilibriumTable table;
         QString nameA, nameB;
+        // The accepted points are the components dialog's, unchanged: where they came from.
+        std::optional<energy::ComponentsOrigin> origin;
     };
 
     explicit FormXYinput(QWidget* parent = nullptr);
@@ -75,7 +78,8 @@ class FormXYinput : public QDialog {
     // The points in slots 0.. as if typed (every other slot emptied) and the names of A and B, shown from
     // the first row. The main window takes them only through OK, like any typed table.
     void PutGeneratedTable(const std::vector<thermo::XyPoint>& points, const QString& nameA,
-                           const QString& nameB);
+                           const QString& nameB,
+                           const std::optional<energy::ComponentsOrigin>& origin = std::nullopt);
     void Refresh();
     void ShowButtonPressed(int i, bool pressed);
     // One wheel step: toward the user (Rotation < 1) scrolls down one row, away scrolls up.
@@ -100,6 +104,9 @@ class FormXYinput : public QDialog {
     void ShowFromFirstRow();
     PushButtonClicks buttonClicks_; // a click is a left press and release over the same button
     EditorOutcome outcome_;
+    // The components dialog's last points with their origin, to know whether OK accepts them unchanged.
+    std::vector<thermo::XyPoint> generated_;
+    std::optional<energy::ComponentsOrigin> generatedOrigin_;
 };
 
 } // namespace zorvek

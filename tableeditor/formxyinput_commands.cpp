@@ -154,6 +154,14 @@ void FormXYinput::Aceptar() {
         outcome_.table = acceptance.table;
         outcome_.nameA = NameA;
         outcome_.nameB = NameB;
+        outcome_.origin.reset();
+        if (generatedOrigin_ && acceptance.table.LastPointIndex + 1 == static_cast<int>(generated_.size())) {
+            bool same = true;
+            for (size_t i = 0; i < generated_.size(); ++i)
+                same = same && acceptance.table.x[i] == generated_[i].x &&
+                       acceptance.table.y[i] == generated_[i].y;
+            if (same) outcome_.origin = generatedOrigin_;
+        }
         accept();
         return;
     }

@@ -10,11 +10,14 @@ namespace zorvek {
 void FormXYinput::Componentes() {
     FormComponents::Choice choice;
     if (ChooseComponents(this, NameA, NameB, choice))
-        PutGeneratedTable(choice.points, choice.nameA, choice.nameB);
+        PutGeneratedTable(choice.points, choice.nameA, choice.nameB, choice.origin);
 }
 
 void FormXYinput::PutGeneratedTable(const std::vector<thermo::XyPoint>& points, const QString& nameA,
-                                    const QString& nameB) {
+                                    const QString& nameB,
+                                    const std::optional<energy::ComponentsOrigin>& origin) {
+    generated_ = points;
+    generatedOrigin_ = origin;
     Working.x.fill(-1);
     Working.y.fill(-1);
     // Slot 98 is the last one the grid shows; the dialog makes at most 99 points.

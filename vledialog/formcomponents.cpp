@@ -397,6 +397,8 @@ void FormComponents::Usar() {
     chosen_.points = result_.table;
     chosen_.nameA = Q(data_->components[result_.a].NameIn(Lang()));
     chosen_.nameB = Q(data_->components[result_.b].NameIn(Lang()));
+    chosen_.origin = {data_->components[result_.a].cas, data_->components[result_.b].cas, result_.pressureKPa,
+                      result_.model};
     accept();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "componentlist.h"
+#include "energycase.h"
 #include "thermodata.h"
 #include "vle.h"
 
@@ -29,6 +30,7 @@ class FormComponents : public QDialog {
     struct Choice {
         std::vector<thermo::XyPoint> points;
         QString nameA, nameB;
+        energy::ComponentsOrigin origin; // the pair, pressure and model the points came from
     };
 
     explicit FormComponents(std::shared_ptr<const thermo::ThermoData> data, QWidget* parent = nullptr);

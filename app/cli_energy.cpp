@@ -1,0 +1,253 @@
+#include "cli_energy.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "cli_json.h"
+#include "columnanalysis.h"
+#include "messages.h"
+#include "numtext.h"
+#include "thermotexts.h"
+
+namespace zorvek {
+
+namespace {
+
+using energy::Bilingual;
+
+std::string ExecutableFolder() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return ".";
+    return exe.parent_path().string();
+}
+
+std::string PhaseKey(thermo::Phase phase) {
+    switch (phase) {
+    case thermo::Phase::SubcooledLiquid:
+        return "subcooled-liquid";
+    case thermo::Phase::SaturatedLiquid:
+        return "saturated-liquid";
+    case thermo::Phase::TwoPhase:
+        return "two-phase";
+    case thermo::Phase::SaturatedVapour:
+        return "saturated-vapour";
+    case thermo::Phase::SuperheatedVapour:
+        return "superheated-vapour";
+    }
+    return "";
+}
+
+std::string Reasons(const Bilingual& b) {
+    return "\"reasonENG\": " + JsonString(b.eng) + ", \"reasonESP\": " + JsonString(b.esp);
+}
+
+std::string Num(double v, int digits, const std::string& dec) {
+    return FormatSignificant(v, digits, dec);
+}
+
+} // namespace
+
+std::optional<std::string> SetFeedFlow(CliEnergyRequest& r, const std::string& text) {
+    const std::optional<double> F = energy::ParsePositive(text);
+    if (!F) return "--feed-flow takes a positive flow in kmol/h (" + text + ")";
+    r.feedFlow = *F;
+    r.feedFlowGiven = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetRefluxTemperature(CliEnergyRequest& r, const std::string& text) {
+    r.refluxT = energy::ParseTemperature(text);
+    if (!r.refluxT) return "--reflux-temperature takes a temperature in K or C (" + text + ")";
+    return std::nullopt;
+}
+
+std::optional<std::string> SetFeedTemperature(CliEnergyRequest& r, const std::string& text) {
+    r.feedT = energy::ParseTemperature(text);
+    if (!r.feedT) return "--feed-temperature takes a temperature in K or C (" + text + ")";
+    return std::nullopt;
+}
+
+std::optional<std::string> PrepareCliEnergy(const energy::ComponentsOrigin& origin, const std::string& lang,
+                                            const std::string& dec, CliEnergyRun& run) {
+    const std::string folder = ExecutableFolder();
+    const thermo::DataReadResult library = thermo::ReadThermoDataFile(thermo::ThermoDataFile(folder));
+    if (!library.ok()) return thermo::DataErrorMessage(library, lang);
+    const thermo::HeatReadResult heat = thermo::ReadHeatDataFile(thermo::HeatDataFile(folder));
+    if (!heat.ok()) return thermo::DataErrorMessage(heat.AsDataResult(), lang);
+    const energy::PairResult prepared = energy::PreparePair(origin, library.data, heat.data, dec);
+    run.pair = prepared.pair;
+    run.error = prepared.message;
+    return std::nullopt;
+}
+
+void ApplyFeedTemperature(const CliEnergyRequest& request, const std::string& zFText, const std::string& dec,
+                          CaseTexts& fields, CliEnergyRun& run) {
+    if (!request.feedT || !run.pair) return;
+    const double zF = ParseNumber(zFText);
+    if (!(zF > 0 && zF < 1)) {
+        run.error = {Message(MessageId::FeedOutOfRange, "ESP"), Message(MessageId::FeedOutOfRange, "ENG")};
+        return;
+    }
+    run.feed = energy::FeedFromTemperature(*run.pair, zF, *request.feedT, dec);
+    if (!run.feed->ok()) {
+        run.error = run.feed->message;
+        return;
+    }
+    fields.q = PlainNumberText(run.feed->feed.q);
+}
+
+void SolveCliEnergy(const CliEnergyRequest& request, const DesignOutcome& o, const std::string& dec,
+                    CliEnergyRun& run) {
+    if (!(request.energy || request.ponchon) || !run.pair || !run.error.empty()) return;
+    if (o.reached != Reached::Complete) {
+        run.error = {"ERROR: Los balances de energía necesitan un diseño resuelto",
+                     "ERROR: The energy balances need a solved design"};
+        return;
+    }
+    AnalysisOptions options;
+    options.rnCurve = false;
+    const ColumnAnalysis analysis = AnalyseColumn(o, options);
+    energy::EnergyRequest rq;
+    rq.pair = run.pair;
+    rq.zF = o.inputs.zF;
+    rq.xD = o.inputs.xD;
+    rq.xB = o.inputs.xB;
+    rq.q = o.inputs.q;
+    rq.R = o.inputs.R;
+    rq.Rmin = analysis.minimum.found ? analysis.minimum.RminTrue : o.Rmin;
+    rq.feedFlow = request.feedFlow;
+    rq.refluxT = request.refluxT;
+    rq.ponchon = request.ponchon;
+    rq.decimalSymbol = dec;
+    run.outcome = energy::SolveEnergy(rq);
+    if (!run.outcome->ok()) run.error = run.outcome->message;
+}
+
+std::string EnergyJsonMembers(const CliEnergyRequest& request, const CliEnergyRun& run,
+                              const DesignOutcome& o) {
+    if (!request.Any() || !run.pair) {
+        if (request.Any() && !run.error.empty())
+            return ", \"energy\": {\"ok\": false, " + Reasons(run.error) + "}";
+        return "";
+    }
+    std::string out;
+    if (request.energy || request.feedT || !run.error.empty()) {
+        out += ", \"energy\": {\"ok\": ";
+        const bool ok = run.error.empty() && (run.outcome || !(request.energy || request.ponchon));
+        out += ok ? "true" : "false";
+        if (!run.error.empty()) out += ", " + Reasons(run.error);
+        if (run.feed && run.feed->ok()) {
+            const thermo::FeedState& f = run.feed->feed;
+            out += ", \"feed\": {\"TK\": " + JsonNumber(f.T) +
+                   ", \"phase\": " + JsonString(PhaseKey(f.phase)) +
+                   ", \"vapourFraction\": " + JsonNumber(f.vapourFraction) + ", \"q\": " + JsonNumber(f.q) +
+                   ", \"bubbleK\": " + JsonNumber(f.TBubble) + ", \"dewK\": " + JsonNumber(f.TDew) + "}";
+        }
+        if (run.outcome && run.outcome->ok()) {
+            const energy::EnergyOutcome& e = *run.outcome;
+            const energy::SimpleColumnEnergy& d = e.duties;
+            out += ", \"q\": " + JsonNumber(o.inputs.q) + ", \"feedFlow\": " + JsonNumber(request.feedFlow);
+            out += ", \"D\": " + JsonNumber(d.D) + ", \"B\": " + JsonNumber(d.B);
+            out += ", \"Qc\": " + JsonNumber(d.Qc) + ", \"Qr\": " + JsonNumber(d.Qr);
+            out += ", \"QcMin\": " + JsonNumber(d.minimumKnown ? std::optional(d.QcMin) : std::nullopt);
+            out += ", \"QrMin\": " + JsonNumber(d.minimumKnown ? std::optional(d.QrMin) : std::nullopt);
+            out += ", \"QcSubcooling\": " + JsonNumber(d.QcSubcooling) +
+                   ", \"Rinternal\": " + JsonNumber(d.Rinternal);
+            out += ", \"refluxK\": " + JsonNumber(e.reflux.T);
+            out += ", \"enthalpies\": {\"HF\": " + JsonNumber(e.feed.H) +
+                   ", \"HD\": " + JsonNumber(e.reflux.H) + ", \"HB\": " + JsonNumber(d.products[1].H) +
+                   ", \"HV1\": " + JsonNumber(e.HV1) + "}";
+            out += ", \"flows\": [";
+            for (size_t i = 0; i < d.sections.size(); ++i)
+                out += std::string(i ? ", " : "") + "{\"section\": " + JsonString(d.sections[i].name) +
+                       ", \"L\": " + JsonNumber(d.sections[i].L) + ", \"V\": " + JsonNumber(d.sections[i].V) +
+                       "}";
+            out += "], \"notesENG\": [";
+            for (size_t i = 0; i < e.notes.size(); ++i) out += (i ? ", " : "") + JsonString(e.notes[i].eng);
+            out += "], \"notesESP\": [";
+            for (size_t i = 0; i < e.notes.size(); ++i) out += (i ? ", " : "") + JsonString(e.notes[i].esp);
+            out += "]";
+        }
+        out += "}";
+    }
+    if (request.ponchon && run.outcome && run.outcome->ok()) {
+        const energy::EnergyOutcome& e = *run.outcome;
+        const energy::PonchonResult& p = e.ponchon;
+        out += ", \"ponchon\": {\"ok\": ";
+        out += p.ok() ? "true" : "false";
+        if (!p.ok()) out += ", " + Reasons(e.ponchonMessage);
+        const auto point = [](const energy::HxPoint& h) {
+            return "{\"x\": " + JsonNumber(h.x) + ", \"H\": " + JsonNumber(h.H) + "}";
+        };
+        out += ", \"N\": " + JsonNumber(p.ok() ? std::optional(p.N) : std::nullopt);
+        out += ", \"NF\": " + JsonNumber(p.ok() ? std::optional(p.NF) : std::nullopt);
+        out += ", \"NMcCabeThiele\": " + JsonNumber(o.NPT) + ", \"NFMcCabeThiele\": " + JsonNumber(o.NF);
+        out += ", \"deltaD\": " + point(p.deltaD) + ", \"deltaB\": " + point(p.deltaB) + ", \"steps\": [";
+        if (p.ok())
+            for (size_t i = 0; i < p.stages.size(); ++i) {
+                const energy::PonchonStage& s = p.stages[i];
+                out += std::string(i ? ", " : "") + "{\"x\": " + JsonNumber(s.x) +
+                       ", \"y\": " + JsonNumber(s.y) + ", \"HL\": " + JsonNumber(s.HL) +
+                       ", \"HV\": " + JsonNumber(s.HV) + ", \"L\": " + JsonNumber(s.L) +
+                       ", \"V\": " + JsonNumber(s.V) + "}";
+            }
+        out += "]}";
+    }
+    return out;
+}
+
+std::string EnergyLines(const CliEnergyRequest& request, const CliEnergyRun& run, const DesignOutcome& o,
+                        const std::string& lang, const std::string& dec) {
+    if (!request.Any()) return "";
+    std::string out = "\n";
+    const auto L = [&](const char* esp, const char* eng) { return InLanguage(lang, esp, eng); };
+    if (run.feed && run.feed->ok()) {
+        const thermo::FeedState& f = run.feed->feed;
+        out += L("Alimentación a ", "Feed at ") + Num(f.T, 5, dec) +
+               " K: " + energy::PhaseText(f.phase).In(lang);
+        if (f.phase == thermo::Phase::TwoPhase)
+            out += L(", fracción de vapor ", ", vapour fraction ") + Num(f.vapourFraction, 4, dec);
+        out += "; q = " + Num(f.q, 5, dec) + "\n";
+    }
+    if (!run.error.empty()) return o.error == run.error.In(lang) ? out : out + run.error.In(lang) + "\n";
+    if (!run.outcome) return out;
+    const energy::EnergyOutcome& e = *run.outcome;
+    const energy::SimpleColumnEnergy& d = e.duties;
+    if (request.energy) {
+        out += L("Alimentación: ", "Feed: ") + Num(request.feedFlow, 5, dec) +
+               " kmol/h, q = " + Num(o.inputs.q, 5, dec) + "\n";
+        out += L("Destilado D = ", "Distillate D = ") + Num(d.D, 5, dec) + " kmol/h, " +
+               L("fondos B = ", "bottoms B = ") + Num(d.B, 5, dec) + " kmol/h\n";
+        out +=
+            L("Calor retirado en el condensador Qc = ", "Condenser duty Qc = ") + Num(d.Qc, 5, dec) + " kW";
+        if (d.minimumKnown) out += L(" (mínimo ", " (minimum ") + Num(d.QcMin, 5, dec) + " kW)";
+        out += "\n" + L("Calor aportado en el calderín Qr = ", "Reboiler duty Qr = ") + Num(d.Qr, 5, dec) +
+               " kW";
+        if (d.minimumKnown) out += L(" (mínimo ", " (minimum ") + Num(d.QrMin, 5, dec) + " kW)";
+        out += "\n";
+        if (request.refluxT)
+            out += L("Reflujo a ", "Reflux at ") + Num(e.reflux.T, 5, dec) +
+                   " K: " + L("relación de reflujo interna ", "internal reflux ratio ") +
+                   Num(d.Rinternal, 5, dec) + ", " + L("calor de subenfriamiento ", "subcooling duty ") +
+                   Num(d.QcSubcooling, 5, dec) + " kW\n";
+        for (const energy::SectionFlows& s : d.sections)
+            out += (s.name == "enriching" ? L("Sección de enriquecimiento: ", "Enriching section: ")
+                                          : L("Sección de agotamiento: ", "Stripping section: ")) +
+                   "L = " + Num(s.L, 5, dec) + " kmol/h, V = " + Num(s.V, 5, dec) + " kmol/h\n";
+        for (const energy::Bilingual& n : e.notes) out += n.In(lang) + "\n";
+    }
+    if (request.ponchon) {
+        const energy::PonchonResult& p = e.ponchon;
+        if (p.ok())
+            out += L("Método entálpico (Ponchon-Savarit): N = ", "Enthalpy method (Ponchon-Savarit): N = ") +
+                   Num(p.N, 4, dec) + ", NF = " + Num(p.NF, 4, dec) +
+                   L("; McCabe-Thiele: N = ", "; McCabe-Thiele: N = ") + Num(o.NPT, 4, dec) +
+                   ", NF = " + Num(o.NF, 4, dec) + "\n";
+        else
+            out += e.ponchonMessage.In(lang) + "\n";
+    }
+    return out;
+}
+
+} // namespace zorvek

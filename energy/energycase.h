@@ -1,0 +1,84 @@
+// The energy of a design case whose equilibrium came from two components: the pair's saturated curves
+// (kept for reuse while the pair and pressure stay), the feed's enthalpy from its q or temperature, the
+// duties of the simple column and the Ponchon-Savarit construction, with every message in both languages.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "columnenergy.h"
+#include "energyunits.h"
+#include "enthalpy.h"
+#include "ponchon.h"
+
+namespace zorvek::energy {
+
+// Where an equilibrium table came from when the component library made it: the two components (A the
+// lighter one), the pressure and the activity model in use.
+struct ComponentsOrigin {
+    std::string casA, casB;
+    double pressureKPa = 101.325;
+    thermo::ModelKind model = thermo::ModelKind::Ideal;
+    bool operator==(const ComponentsOrigin&) const = default;
+};
+
+// The origin as tagged values of a case file and back (nothing when a tag is missing or malformed).
+std::vector<std::pair<std::string, std::string>> OriginTags(const ComponentsOrigin& origin);
+std::optional<ComponentsOrigin> OriginFromTags(const std::vector<std::pair<std::string, std::string>>& tags);
+
+// What depends on the pair and the pressure only: read once per pair, reused at every recomputation.
+struct PairEnergy {
+    ComponentsOrigin origin;
+    std::shared_ptr<const thermo::ThermoData> thermo;
+    std::shared_ptr<const thermo::HeatData> heat;
+    thermo::HeatPair pair;
+    thermo::SaturationCurves curves;
+    EnthalpyCurves Curves() const;    // the saturated curves as the construction reads them
+    double MolarMass(double x) const; // [kg/kmol] of a mixture with mole fraction x of A
+};
+
+struct PairResult {
+    std::shared_ptr<const PairEnergy> pair; // null on failure
+    Bilingual message;
+};
+// Looks the two components up in both data sets, builds the model and scans the curves.
+PairResult PreparePair(const ComponentsOrigin& origin, std::shared_ptr<const thermo::ThermoData> thermo,
+                       std::shared_ptr<const thermo::HeatData> heat, const std::string& decimalSymbol = ".");
+
+// A feed of composition z at temperature T [K]: its phase, vapour fraction and q; the message when T
+// cannot be used.
+struct FeedTemperatureResult {
+    thermo::FeedState feed;
+    Bilingual message;
+    bool ok() const { return message.empty(); }
+};
+FeedTemperatureResult FeedFromTemperature(const PairEnergy& pair, double z, double T,
+                                          const std::string& decimalSymbol = ".");
+
+struct EnergyRequest {
+    std::shared_ptr<const PairEnergy> pair;
+    double zF = 0, xD = 0, xB = 0, q = 1, R = 0; // the design's inputs
+    double Rmin = 0;                             // the minimum reflux ratio, 0 when unknown
+    double feedFlow = 100;                       // [kmol/h]
+    std::optional<double> refluxT;               // [K]; saturated reflux when empty
+    bool ponchon = true;
+    std::string decimalSymbol = ".";
+};
+
+struct EnergyOutcome {
+    Bilingual message;            // why nothing could be computed; empty on success
+    std::vector<Bilingual> notes; // what the numbers rest on: excess enthalpy, extrapolated data
+    thermo::FeedState feed;       // H from q: H_V,sat - q (H_V,sat - H_L,sat)
+    thermo::LiquidState reflux;   // the condensate (saturated unless refluxT)
+    double HV1 = 0;               // vapour to the condenser
+    SimpleColumnEnergy duties;
+    PonchonResult ponchon;
+    Bilingual ponchonMessage; // why the construction failed, when it did
+    bool ok() const { return message.empty(); }
+};
+
+EnergyOutcome SolveEnergy(const EnergyRequest& request);
+
+} // namespace zorvek::energy

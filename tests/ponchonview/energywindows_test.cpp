@@ -1,0 +1,236 @@
+// The energy of a case on the real windows: where a components table came from is kept (and dropped by
+// an edited table), the "from T..." button beside q, the energy fields of the analysis window, the
+// enthalpy-composition window with its drag, the curved operating lines and the case file.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "energypanel.h"
+#include "energywindowfixture.h"
+#include "files.h"
+#include "formanalysis.h"
+#include "formfeedtemperature.h"
+#include "formponchon.h"
+#include "imagecanvas.h"
+#include "numtext.h"
+#include "overlays.h"
+
+using namespace zorvek;
+
+namespace {
+
+double Number(const QLineEdit* field) {
+    return ParseNumber(field->text().toStdString());
+}
+
+} // namespace
+
+TEST_F(EnergyWindowTest, TheButtonBesideQShowsOnlyForATableFromComponents) {
+    EXPECT_FALSE(form->CmdFeedT->isVisible()); // the window as it always was
+    UseComponents("benzene", "toluene");
+    ASSERT_TRUE(form->TableOrigin.has_value());
+    EXPECT_TRUE(form->CmdFeedT->isVisible());
+    // Undoing the table undoes where it came from.
+    form->mnu_Edicion_UNDO->trigger();
+    EXPECT_FALSE(form->TableOrigin.has_value());
+    EXPECT_FALSE(form->CmdFeedT->isVisible());
+    form->mnu_Edicion_REDO->trigger();
+    EXPECT_TRUE(form->TableOrigin.has_value());
+    EXPECT_TRUE(form->CmdFeedT->isVisible());
+    // It sits in the q group, clear of the q field and the thermal-state caption.
+    EXPECT_TRUE(form->Shape1[2]->geometry().contains(form->CmdFeedT->geometry()));
+    EXPECT_FALSE(form->CmdFeedT->geometry().intersects(form->Text2->geometry()));
+    EXPECT_FALSE(form->CmdFeedT->geometry().intersects(form->Label1[15]->geometry()));
+    form->OptVOL->click();
+    EXPECT_FALSE(form->CmdFeedT->isVisible());
+    form->OptTAB->click();
+    EXPECT_TRUE(form->CmdFeedT->isVisible());
+}
+
+TEST_F(EnergyWindowTest, AnEditedTableIsOnlyPoints) {
+    UseComponents("benzene", "toluene", [](FormXYinput& e) {
+        e.TxTY[3]->setText(QString::number(ParseNumber(e.TxTY[3]->text().toStdString()) + 1e-4));
+    });
+    EXPECT_FALSE(form->TableOrigin.has_value());
+    EXPECT_FALSE(form->CmdFeedT->isVisible());
+    // Accepting the same components table again, unchanged, keeps it; a typed table drops it.
+    UseComponents("benzene", "toluene");
+    ASSERT_TRUE(form->TableOrigin.has_value());
+    bool ran = false;
+    WhenShown<FormXYinput>(ran, [](FormXYinput& e) { e.Aceptar(); });
+    form->EditarTABLA_ELV();
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(form->TableOrigin.has_value());
+}
+
+TEST_F(EnergyWindowTest, FromTemperatureFillsQAsOneUndoableStep) {
+    UseComponents("benzene", "toluene");
+    SetCase("1", "0.44", "0.95", "0.1", "2");
+    bool ran = false;
+    double shown = 0;
+    WhenShown<FormFeedTemperature>(ran, [&](FormFeedTemperature& d) {
+        QTest::keyClicks(d.TextFeedT, "abc");
+        EXPECT_FALSE(d.CmdFeedTOk->isEnabled());
+        d.TextFeedT->clear();
+        QTest::keyClicks(d.TextFeedT, "600");
+        d.ComboFeedTUnit->setCurrentIndex(1); // K: above benzene's critical point
+        EXPECT_FALSE(d.CmdFeedTOk->isEnabled());
+        EXPECT_TRUE(d.LblFeedTRESULT->text().contains("critical temperature of Benzene"));
+        d.ComboFeedTUnit->setCurrentIndex(0);
+        d.TextFeedT->clear();
+        QTest::keyClicks(d.TextFeedT, "20");
+        ASSERT_TRUE(d.CmdFeedTOk->isEnabled());
+        EXPECT_TRUE(d.LblFeedTRESULT->text().startsWith("subcooled liquid; q = 1.3"));
+        shown = *d.Q();
+        QTest::mouseClick(d.CmdFeedTOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(form->CmdFeedT, Qt::LeftButton);
+    ASSERT_TRUE(ran);
+    EXPECT_NEAR(Number(form->Text2), shown, 1e-4);
+    EXPECT_NEAR(shown, 1.35, 0.01); // the textbook's feed at 20 °C (energy tests)
+    EXPECT_TRUE(form->LblERROR->text().isEmpty());
+    form->mnu_Edicion_UNDO->trigger();
+    EXPECT_EQ(form->Text2->text(), "1");
+}
+
+TEST_F(EnergyWindowTest, AnalysisWindowShowsDutiesThatScaleWithTheFeed) {
+    form->mnu_Analisis_VENTANA->trigger();
+    EnergyPanel* panel = form->frmAnalisis->PanelEnergy;
+    // The start-up case has no components: the panel says what it needs.
+    EXPECT_TRUE(panel->LblEnMESSAGE->text().contains("Equilibrium > Components"));
+    EXPECT_EQ(panel->TextEnQc->text(), QString::fromUtf8("—"));
+    UseComponents("benzene", "toluene");
+    SetCase("1", "0.45", "0.95", "0.1", "2");
+    const double Qc = Number(panel->TextEnQc), Qr = Number(panel->TextEnQr);
+    EXPECT_GT(Qc, 1000);
+    EXPECT_GT(Qr, Qc);
+    // Twice the feed, twice every duty and flow; typed in mol/s the same flow gives the same duties.
+    Type(panel->TextFeedFlow, "200");
+    QTest::keyClick(panel->TextFeedFlow, Qt::Key_Return);
+    EXPECT_NEAR(Number(panel->TextEnQc), 2 * Qc, 1e-3 * Qc);
+    EXPECT_NEAR(Number(panel->TextEnQr), 2 * Qr, 1e-3 * Qr);
+    Type(panel->TextFeedFlow, "55.5555555556");
+    panel->ComboFlowUnit->setCurrentIndex(int(energy::FlowUnit::MolPerSecond));
+    EXPECT_NEAR(Number(panel->TextEnQc), 2 * Qc, 1e-3 * Qc);
+    panel->ComboDutyUnit->setCurrentIndex(int(energy::DutyUnit::KJPerHour));
+    EXPECT_NEAR(Number(panel->TextEnQc), 2 * Qc * 3600, 1e-3 * Qc * 3600);
+    EXPECT_TRUE(panel->TextEnQc->text().contains("kJ/h"));
+    // A reflux warmer than its bubble point is refused with its reason.
+    Type(panel->TextRefluxT, "150");
+    QTest::keyClick(panel->TextRefluxT, Qt::Key_Return);
+    EXPECT_TRUE(panel->LblEnMESSAGE->text().contains("above its bubble point"));
+    Type(panel->TextRefluxT, "60");
+    QTest::keyClick(panel->TextRefluxT, Qt::Key_Return);
+    EXPECT_GT(ParseNumber(panel->TextEnReflux->text().toStdString()), 2); // internal reflux above R
+    // Spanish with commas.
+    form->mnu_IDIOMA_ESP_Click();
+    form->mnu_Decimal_SEP_COM_Click();
+    EXPECT_EQ(form->frmAnalisis->TabsRight->tabText(1), QString::fromUtf8("Balance de energía"));
+    EXPECT_TRUE(panel->TextEnQc->text().contains(","));
+}
+
+TEST_F(EnergyWindowTest, PonchonWindowFollowsTheCaseAndItsDragSetsTheReflux) {
+    UseComponents("benzene", "toluene");
+    SetCase("1", "0.45", "0.95", "0.1", "2");
+    form->mnu_Analisis_PONCHON->trigger();
+    FormPonchon* w = form->frmPonchon;
+    ASSERT_TRUE(w && w->isVisible());
+    EXPECT_EQ(w->TextMtN->text(), FormatSignificant(form->NPT, 4, ".").c_str());
+    const double N = Number(w->TextPsN);
+    EXPECT_NEAR(N, form->NPT, 1.0); // benzene-toluene: close to constant molar overflow
+    // Dragging the distillate's difference point up raises R: fewer stages in both constructions.
+    QCoreApplication::processEvents();
+    HxyView* view = w->Diagram;
+    const std::optional<double> deltaH = [&]() -> std::optional<double> {
+        const QStringList parts = w->TextPsDeltaD->text().split(";");
+        return parts.size() == 2 ? std::optional(ParseNumber(parts[1].toStdString()) * 1000) : std::nullopt;
+    }();
+    ASSERT_TRUE(deltaH);
+    const QPoint at = view->Box().Map(0.95, *deltaH).toPoint();
+    QTest::mousePress(view, Qt::LeftButton, {}, at);
+    QTest::mouseMove(view, at - QPoint(0, 30));
+    QTest::mouseMove(view, at - QPoint(0, 60));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, at - QPoint(0, 60));
+    const double R = Number(form->Text6);
+    EXPECT_GT(R, 2.2);
+    EXPECT_EQ(Number(w->TextPsR), R);
+    EXPECT_LT(Number(w->TextPsN), N);
+    EXPECT_LT(form->NPT, Number(w->TextMtN) + 1e-9); // both follow
+    EXPECT_EQ(w->TextMtN->text(), FormatSignificant(form->NPT, 4, ".").c_str());
+    // One undoable step, like a slider drag.
+    form->mnu_Edicion_UNDO->trigger();
+    EXPECT_EQ(form->Text6->text(), "2");
+    // Without components the window says what it needs.
+    form->OptVOL->click();
+    EXPECT_TRUE(w->LblPsMESSAGE->text().contains("Equilibrium > Components"));
+}
+
+TEST_F(EnergyWindowTest, CurvedOperatingLinesAreAnOverlayOffAtFirst) {
+    UseComponents("ethanol", "water");
+    SetCase("1", "0.2", "0.8", "0.02", "3");
+    EXPECT_FALSE(form->mnu_Ver_PONCHON->isChecked());
+    const QImage before = form->Picture1->Image().copy();
+    const QColor curve = CurvedOperatingLineColour();
+    auto count = [&](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += QColor(image.pixel(x, y)) == curve;
+        return n;
+    };
+    EXPECT_EQ(count(before), 0);
+    form->mnu_Ver_PONCHON->trigger();
+    EXPECT_GT(count(form->Picture1->Image()), 100);
+    form->mnu_Ver_PONCHON->trigger();
+    EXPECT_EQ(count(form->Picture1->Image()), 0);
+}
+
+TEST_F(EnergyWindowTest, TheCaseFileKeepsTheOriginAfterItsBlock) {
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("plain.mct"), energy = dir.filePath("energy.mct");
+    ASSERT_TRUE(form->Save(plain));
+    QString text;
+    ASSERT_TRUE(ReadTextFile(plain, text));
+    EXPECT_TRUE(text.endsWith("]]\r\n")); // nothing after the block
+    UseComponents("ethanol", "water");
+    form->EnergyEntries.feedFlow = "37.5";
+    ASSERT_TRUE(form->Save(energy));
+    ASSERT_TRUE(ReadTextFile(energy, text));
+    EXPECT_TRUE(text.contains("]]\r\n<COMPONENT-A=64-17-5>\r\n<COMPONENT-B=7732-18-5>\r\n"));
+    EXPECT_TRUE(text.contains("<FEED-FLOW=37.5>\r\n"));
+    const energy::ComponentsOrigin origin = *form->TableOrigin;
+    form->Abrir(plain);
+    EXPECT_FALSE(form->TableOrigin.has_value());
+    form->Abrir(energy);
+    ASSERT_TRUE(form->TableOrigin.has_value());
+    EXPECT_EQ(*form->TableOrigin, origin);
+    EXPECT_EQ(form->EnergyEntries.feedFlow, "37.5");
+    EXPECT_TRUE(form->CmdFeedT->isVisible());
+}
+
+TEST_F(EnergyWindowTest, TheReportGainsTheEnergyBalanceOnlyForACaseFromComponents) {
+    QStringList documents;
+    seams().startDetached = [&](const QString&, const QStringList& arguments) {
+        documents << arguments.value(0);
+        return true;
+    };
+    const auto report = [&]() {
+        documents.clear();
+        form->CrearINFORME_HTFC();
+        EXPECT_EQ(documents.size(), 1);
+        QString text;
+        if (!documents.isEmpty()) {
+            EXPECT_TRUE(ReadTextFile(documents[0], text));
+        }
+        return text;
+    };
+    EXPECT_FALSE(report().contains("Energy balance"));
+    UseComponents("ethanol", "water");
+    SetCase("1", "0.2", "0.8", "0.02", "3");
+    const QString text = report();
+    EXPECT_TRUE(text.contains("&+BEnergy balance:&-B&LF"));
+    EXPECT_TRUE(text.contains("Enthalpy method (Ponchon-Savarit)"));
+    EXPECT_LT(text.indexOf("Energy balance"), text.indexOf("#RS1)"));
+}

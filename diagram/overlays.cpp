@@ -168,6 +168,12 @@ QColor CurvedOperatingLineColour() {
     return {220, 0, 130};
 }
 
+LegendEntry CurvedOperatingLinesLegend(const DiagramOptions& options) {
+    return {Pick(options, "Rectas operativas curvas (método entálpico)",
+                 "Curved operating lines (enthalpy method)"),
+            CurvedOperatingLineColour(), LegendEntry::Sample::Line};
+}
+
 void DrawCurvedOperatingLines(DiagramCanvas& canvas, const std::vector<StairPoint>& enriching,
                               const std::vector<StairPoint>& stripping, const DiagramOptions& options) {
     const PlotBox box = PlotBoxOf(canvas, options);

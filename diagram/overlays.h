@@ -37,5 +37,7 @@ void DrawAnalysisOverlays(DiagramCanvas& canvas, const DesignOutcome& outcome, c
 void DrawCurvedOperatingLines(DiagramCanvas& canvas, const std::vector<StairPoint>& enriching,
                               const std::vector<StairPoint>& stripping, const DiagramOptions& options);
 QColor CurvedOperatingLineColour();
+// Their legend entry, in the options' language.
+LegendEntry CurvedOperatingLinesLegend(const DiagramOptions& options);
 
 } // namespace zorvek

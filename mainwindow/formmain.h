@@ -250,6 +250,7 @@ class FormMain : public QMainWindow {
     void CmdFeedT_Click();
     void mnu_Analisis_PONCHON_Click();
     void DrawEnergyOverlay(DiagramCanvas& canvas, const DiagramOptions& options);
+    bool EnergyOverlayDrawn() const; // the View menu has it on and the case has its curved lines
     // The energy of the case as it stands (nothing, with the reason, when it has none).
     std::optional<energy::EnergyOutcome> ComputeEnergy(QString& message);
     // The case file's lines for the origin and the energy entries (none for a table not from components).

@@ -168,7 +168,9 @@ OverlayChoice FormMain::ChosenOverlays() const {
 }
 
 std::vector<LegendEntry> FormMain::OverlayLegendEntries(const DiagramOptions& options) const {
-    return OverlayLegend(LastOutcome, LastAnalysis, ChosenOverlays(), options);
+    std::vector<LegendEntry> entries = OverlayLegend(LastOutcome, LastAnalysis, ChosenOverlays(), options);
+    if (EnergyOverlayDrawn()) entries.push_back(CurvedOperatingLinesLegend(options));
+    return entries;
 }
 
 } // namespace zorvek

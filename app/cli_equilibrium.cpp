@@ -28,6 +28,7 @@ int RunEquilibriumOnly(const VleOptions& options, const std::string& lang, const
         out << "{" << std::string_view(run.json).substr(2) << "}\n";
     } else {
         out << run.notices << run.text;
+        if (!run.warning.empty()) err << run.warning << "\n";
     }
     return 0;
 }

@@ -40,19 +40,35 @@ std::string ExecutableFolder() {
     return exe.parent_path().string();
 }
 
-std::string VleJson(const VleResult& r, const std::string& nameA, const std::string& nameB) {
+std::string VleJson(const ThermoData& data, const VleResult& r, const std::string& nameA,
+                    const std::string& nameB) {
     std::string out = ", \"vle\": {\"components\": [" + JsonString(nameA) + ", " + JsonString(nameB) + "]";
     out += ", \"swapped\": ";
     out += r.swapped ? "true" : "false";
     out += ", \"model\": " + JsonString(ModelKey(r.model));
+    out += ", \"vapour\": " + JsonString(r.associating ? "associating" : "ideal-gas");
+    out += ", \"warningENG\": " + JsonString(VleWarning(data, r, "ENG"));
+    out += ", \"warningESP\": " + JsonString(VleWarning(data, r, "ESP"));
     out += ", \"pressureKPa\": " + JsonNumber(r.pressureKPa);
     out += ", \"boilingPointsK\": [" + JsonNumber(r.tbA) + ", " + JsonNumber(r.tbB) + "]";
     out += ", \"azeotropes\": [";
     for (size_t i = 0; i < r.azeotropes.size(); ++i) {
         const Azeotrope& az = r.azeotropes[i];
         out += (i ? ", " : "") + std::string("{\"x\": ") + JsonNumber(az.x) + ", \"y\": " + JsonNumber(az.y) +
-               ", \"TK\": " + JsonNumber(az.T) +
-               ", \"kind\": " + JsonString(az.minimumBoiling ? "minimum-boiling" : "maximum-boiling") + "}";
+               ", \"TK\": " + JsonNumber(az.T) + ", \"kind\": " +
+               JsonString(az.heterogeneous    ? "heterogeneous"
+                          : az.minimumBoiling ? "minimum-boiling"
+                                              : "maximum-boiling");
+        if (az.heterogeneous)
+            out += ", \"liquids\": [" + JsonNumber(az.liquid1) + ", " + JsonNumber(az.liquid2) + "]";
+        out += "}";
+    }
+    out += "], \"twoLiquids\": [";
+    for (size_t i = 0; i < r.twoLiquids.size(); ++i) {
+        const TwoLiquidRegion& t = r.twoLiquids[i];
+        out += (i ? ", " : "") + std::string("{\"x1\": ") + JsonNumber(t.x1) +
+               ", \"x2\": " + JsonNumber(t.x2) + ", \"y\": " + JsonNumber(t.y) +
+               ", \"TK\": " + JsonNumber(t.T) + "}";
     }
     out += "], \"txy\": [";
     for (size_t i = 0; i < r.txy.size(); ++i)
@@ -70,14 +86,25 @@ std::string VleText(const VleResult& r, const std::string& nameA, const std::str
     std::string out;
     out += ChooseText(lang, "Componentes: ", "Components: ") + nameA + " / " + nameB + "\n";
     out += ChooseText(lang, "Modelo: ", "Model: ") + ModelName(r.model, lang) + "\n";
+    if (r.associating) out += AssociationNotice(r, lang) + "\n";
     out += ChooseText(lang, "Presión: ", "Pressure: ") + FixedText(r.pressureKPa, 3, dec) + " kPa\n";
     out += ChooseText(lang, "Temperaturas de ebullición: ", "Boiling points: ") + FixedText(r.tbA, 2, dec) +
            " K, " + FixedText(r.tbB, 2, dec) + " K\n";
-    for (const Azeotrope& az : r.azeotropes)
-        out += (az.minimumBoiling
+    for (const Azeotrope& az : r.azeotropes) {
+        out += (az.heterogeneous ? ChooseText(lang, "Azeótropo heterogéneo: ", "Heterogeneous azeotrope: ")
+                : az.minimumBoiling
                     ? ChooseText(lang, "Azeótropo de temperatura mínima: ", "Minimum-boiling azeotrope: ")
                     : ChooseText(lang, "Azeótropo de temperatura máxima: ", "Maximum-boiling azeotrope: ")) +
-               "x = " + FixedText(az.x, 4, dec) + ", T = " + FixedText(az.T, 2, dec) + " K\n";
+               "x = " + FixedText(az.x, 4, dec) + ", T = " + FixedText(az.T, 2, dec) + " K";
+        if (az.heterogeneous)
+            out += ChooseText(lang, ", líquidos x = ", ", liquids x = ") + FixedText(az.liquid1, 4, dec) +
+                   " / " + FixedText(az.liquid2, 4, dec);
+        out += "\n";
+    }
+    for (const TwoLiquidRegion& t : r.twoLiquids)
+        out += ChooseText(lang, "Dos fases líquidas: x de ", "Two liquid phases: x from ") +
+               FixedText(t.x1, 4, dec) + ChooseText(lang, " a ", " to ") + FixedText(t.x2, 4, dec) +
+               ", y = " + FixedText(t.y, 4, dec) + ", T = " + FixedText(t.T, 2, dec) + " K\n";
     if (r.azeotropes.empty()) out += ChooseText(lang, "Sin azeótropos\n", "No azeotropes\n");
     out += "\nx        y        T/K\n";
     for (const TxyPoint& p : r.txy)
@@ -108,8 +135,8 @@ std::optional<std::string> SetVlePressure(VleOptions& options, const std::string
 std::optional<std::string> SetVleModel(VleOptions& options, const std::string& value) {
     options.anyGiven = true;
     const std::string m = Lower(value);
-    if (m != "auto" && m != "ideal" && m != "nrtl" && m != "unifac")
-        return "--model takes auto, ideal, nrtl or unifac";
+    if (m != "auto" && m != "ideal" && m != "nrtl" && m != "unifac" && m != "dortmund")
+        return "--model takes auto, ideal, nrtl, unifac or dortmund";
     options.model = m;
     return std::nullopt;
 }
@@ -149,10 +176,11 @@ std::optional<std::string> RunVle(const VleOptions& options, const std::string& 
     request.second = picks[1];
     request.pressureKPa = pressureKPa;
     request.tablePoints = options.points;
-    request.model = options.model == "ideal"    ? ModelChoice::Ideal
-                    : options.model == "nrtl"   ? ModelChoice::Nrtl
-                    : options.model == "unifac" ? ModelChoice::Unifac
-                                                : ModelChoice::Automatic;
+    request.model = options.model == "ideal"      ? ModelChoice::Ideal
+                    : options.model == "nrtl"     ? ModelChoice::Nrtl
+                    : options.model == "unifac"   ? ModelChoice::Unifac
+                    : options.model == "dortmund" ? ModelChoice::Dortmund
+                                                  : ModelChoice::Automatic;
     const VleResult r = SolveVle(data, request);
     if (r.status != VleStatus::Ok) return VleMessage(data, r, lang, dec);
 
@@ -168,7 +196,8 @@ std::optional<std::string> RunVle(const VleOptions& options, const std::string& 
     run.nameA = data.components[r.a].NameIn(lang);
     run.nameB = data.components[r.b].NameIn(lang);
     run.origin = {data.components[r.a].cas, data.components[r.b].cas, r.pressureKPa, r.model};
-    run.json = VleJson(r, run.nameA, run.nameB);
+    run.json = VleJson(data, r, run.nameA, run.nameB);
+    run.warning = VleWarning(data, r, lang);
     run.text = VleText(r, run.nameA, run.nameB, lang, dec);
     for (const std::string& notice : {SwapNotice(data, r, lang), FallbackNotice(r, lang)})
         if (!notice.empty()) run.notices += notice + "\n";

@@ -13,7 +13,7 @@ namespace zorvek {
 struct VleOptions {
     std::string system;                  // --system "A/B": names, formulas or CAS numbers
     std::optional<std::string> pressure; // --pressure P[unit], as typed (1 atm unless given)
-    std::string model = "auto";          // --model auto|ideal|nrtl|unifac
+    std::string model = "auto";          // --model auto|ideal|nrtl|unifac|dortmund
     int points = 41;                     // --points N, 3..99
     std::string outPath;                 // --vle-out FILE
     bool txy = false;                    // --txy
@@ -32,9 +32,10 @@ std::optional<std::string> SetVlePoints(VleOptions& options, const std::string& 
 struct VleRun {
     EquilibriumTable table;
     std::string nameA, nameB;
-    std::string json;                // ", \"vle\": {...}" to close the outcome object with
-    std::string text;                // --txy for a person
-    std::string notices;             // one line each
+    std::string json;    // ", \"vle\": {...}" to close the outcome object with
+    std::string text;    // --txy for a person
+    std::string notices; // one line each
+    std::string warning; // the automatic model's fallbacks ("" when none), for stderr without --json
     energy::ComponentsOrigin origin; // the pair, pressure and model the table came from
 };
 

@@ -172,11 +172,13 @@ const std::vector<OptionSpec>& Options() {
          "presión del equilibrio, un número con el símbolo decimal de --decimal y su unidad (por omisión "
          "1 atm; un número solo está en kPa)"},
         {"--model", true, [](CliRequest& r, const std::string& v) { return SetVleModel(r.vle, v); },
-         "auto|ideal|nrtl|unifac",
+         "auto|ideal|nrtl|unifac|dortmund",
          "activity model of the liquid (default auto: NRTL where the library has its parameters, else "
-         "original UNIFAC, else ideal)",
+         "modified UNIFAC (Dortmund), else original UNIFAC, else ideal, saying on stderr what it passed "
+         "over)",
          "modelo de actividad del líquido (por omisión auto: NRTL donde la biblioteca tiene sus parámetros, "
-         "si no UNIFAC original, si no ideal)"},
+         "si no UNIFAC modificado (Dortmund), si no UNIFAC original, si no ideal, diciendo en stderr qué "
+         "modelos dejó)"},
         {"--points", true, [](CliRequest& r, const std::string& v) { return SetVlePoints(r.vle, v); }, "N",
          "points of the generated table, the ends included, 3 to 99 (default 41)",
          "puntos de la tabla generada, extremos incluidos, de 3 a 99 (por omisión 41)"},
@@ -686,6 +688,7 @@ int main(int argc, char** argv) {
     }
     if (!result.note.empty()) std::cerr << result.note << "\n";
     if (!request.json) std::cout << result.vle.notices;
+    if (!request.json && !result.vle.warning.empty()) std::cerr << result.vle.warning << "\n";
     if (request.summary && result.exitCode == kExitSolved)
         std::cout << result.summary;
     else if (request.json)

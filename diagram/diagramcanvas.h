@@ -32,6 +32,12 @@ class DiagramCanvas {
     }
     // A disc of radius r, filled and outlined in colour.
     virtual void FilledCircle(double x, double y, double r, const QColor& colour) = 0;
+    // A rectangle filled in colour, drawn as lines one unit apart (leaves the draw width at 1).
+    void FillRect(const QRectF& area, const QColor& colour) {
+        const QRectF r = area.normalized();
+        SetDrawWidth(1);
+        for (double y = r.top(); y <= r.bottom(); y += 1) Line(r.left(), y, r.right(), y, colour);
+    }
     // Text with its top-left corner at the text position, in the current font and foreground colour.
     void SetTextPosition(double x, double y) {
         textX_ = x;

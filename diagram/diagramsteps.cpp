@@ -199,6 +199,29 @@ void DrawStreamPoints(DiagramCanvas& canvas, const DesignInputs& inputs, const D
     EndPlotClip(canvas, box);
 }
 
+void DrawTwoLiquidBand(DiagramCanvas& canvas, const FlatStretch& band, const DiagramOptions& options) {
+    const PlotBox box = PlotBoxOf(canvas, options);
+    ClipToPlot(canvas, box);
+    const QPointF a = box.Map(band.x1, band.y), b = box.Map(band.x2, 0);
+    const QColor fill = options.BlackAndWhite ? QColor(235, 235, 235) : QColor(215, 232, 255);
+    const QColor edge = options.BlackAndWhite ? QColor(Qt::black) : QColor(90, 140, 210);
+    canvas.FillRect(QRectF(a, b), fill);
+    canvas.Line(a.x(), a.y(), a.x(), b.y(), edge);
+    canvas.Line(b.x(), a.y(), b.x(), b.y(), edge);
+    const double top = std::min(band.x2, band.y);
+    if (top > band.x1) {
+        const QPointF p = box.Map(band.x1, band.x1), q = box.Map(top, top);
+        canvas.Line(p.x(), p.y(), q.x(), q.y(), ColourOf(DiagramColour::Diagonal, canvas, options));
+    }
+    QString label;
+    if (options.UiLanguage == "ESP") label = QString::fromUtf8("Dos fases líquidas");
+    if (options.UiLanguage == "ENG") label = "Two liquid phases";
+    const double width = canvas.TextWidth(label);
+    if (std::abs(b.x() - a.x()) > width + 6)
+        Text(canvas, 0.5 * (a.x() + b.x()) - 0.5 * width, b.y() - 2.2 * canvas.TextHeight(label), label);
+    EndPlotClip(canvas, box);
+}
+
 void DrawEquilibriumCurve(DiagramCanvas& canvas, const EquilibriumModel& model,
                           const DiagramOptions& options) {
     const PlotBox box = PlotBoxOf(canvas, options);

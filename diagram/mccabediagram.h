@@ -7,11 +7,13 @@
 #include <QPointF>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "design.h"
 #include "diagramcanvas.h"
 #include "legend.h"
+#include "twoliquids.h"
 
 namespace zorvek {
 
@@ -32,6 +34,9 @@ struct DiagramOptions {
     std::function<void(int k, double X, double Y)> placeMarker;
     // Pictures only: the part of the square shown (the screen diagram's zoom, or an export of it).
     ViewWindow view;
+    // Screen diagram and its exports only: the table's two-liquid stretch, shaded under the curve and
+    // labelled (printed pages and the report image never show it).
+    std::optional<FlatStretch> twoLiquids;
     // Exports of the screen diagram only: drawn over the finished picture with the picture's options (the
     // analysis overlays the screen shows). DrawDiagram itself never calls it.
     std::function<void(DiagramCanvas& canvas, const DiagramOptions& options)> overlays;
@@ -119,6 +124,8 @@ ZoomTicks FittedZoomTicks(double lo, double hi, const QString& decimalSymbol, do
 
 void DrawBackground(DiagramCanvas& canvas, const DiagramOptions& options);
 void DrawStreamPoints(DiagramCanvas& canvas, const DesignInputs& inputs, const DiagramOptions& options);
+// The two-liquid band: from x1 to x2 under the vapour y, edged and labelled, the diagonal kept visible.
+void DrawTwoLiquidBand(DiagramCanvas& canvas, const FlatStretch& band, const DiagramOptions& options);
 void DrawEquilibriumCurve(DiagramCanvas& canvas, const EquilibriumModel& model,
                           const DiagramOptions& options);
 void DrawOperatingLines(DiagramCanvas& canvas, const DesignOutcome& outcome, const DiagramOptions& options);

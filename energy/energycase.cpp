@@ -116,8 +116,8 @@ std::optional<ComponentsOrigin> OriginFromTags(const std::vector<std::pair<std::
     if (!kPa || !rest.empty() || !(*kPa > 0)) return std::nullopt;
     o.pressureKPa = *kPa;
     bool known = false;
-    for (thermo::ModelKind kind :
-         {thermo::ModelKind::Ideal, thermo::ModelKind::Nrtl, thermo::ModelKind::Unifac})
+    for (thermo::ModelKind kind : {thermo::ModelKind::Ideal, thermo::ModelKind::Nrtl,
+                                   thermo::ModelKind::Unifac, thermo::ModelKind::Dortmund})
         if (thermo::ModelKey(kind) == *m) {
             o.model = kind;
             known = true;

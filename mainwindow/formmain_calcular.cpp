@@ -22,6 +22,7 @@ DiagramOptions FormMain::DrawingOptions(bool onPicture1) {
     options.BlackAndWhite = appState().BlackAndWhite;
     if (onPicture1) options.placeMarker = [this](int k, double X, double Y) { PlaceMarker(k, X, Y); };
     if (onPicture1) options.view = Picture1->View(); // the report image and the page show it whole
+    if (onPicture1 && TableMode) options.twoLiquids = FindFlatStretch(TablaELV);
     return options;
 }
 

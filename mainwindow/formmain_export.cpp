@@ -34,6 +34,7 @@ bool Blank(const QImage& image) {
 DiagramOptions FormMain::ExportOptions() {
     DiagramOptions options = DrawingOptions(false);
     options.view = Picture1->View();
+    if (TableMode) options.twoLiquids = FindFlatStretch(TablaELV);
     // The overlays the View menu has on, as the screen draws them.
     options.overlays = [this](DiagramCanvas& canvas, const DiagramOptions& picture) {
         DrawAnalysisOverlays(canvas, picture);

@@ -51,11 +51,14 @@ QString DataCredits() {
         QString::fromUtf8(
             "Datos de componentes: datos de componentes puros y parámetros NRTL de DECHEMA de ChemSep "
             "v8.3, © Harry Kooijman y Ross Taylor, Artistic License 2.0; parámetros de UNIFAC original "
-            "de DDBST, según las tablas de la biblioteca «thermo», © 2016-2020 Caleb Bell, licencia MIT."),
+            "de DDBST y de UNIFAC modificado (Dortmund), según las tablas de la biblioteca «thermo», © "
+            "2016-2020 Caleb Bell, licencia MIT."),
         QString::fromUtf8(
             "Component data: ChemSep v8.3 pure-component data and DECHEMA NRTL parameters, © Harry "
-            "Kooijman and Ross Taylor, Artistic License 2.0; original UNIFAC parameters of DDBST, as "
-            "tabulated in the \"thermo\" library, © 2016-2020 Caleb Bell, MIT License."));
+            "Kooijman and Ross Taylor, Artistic License 2.0; original UNIFAC parameters of DDBST and "
+            "modified "
+            "UNIFAC (Dortmund) parameters, as tabulated in the \"thermo\" library, © 2016-2020 Caleb Bell, "
+            "MIT License."));
 }
 
 } // namespace zorvek

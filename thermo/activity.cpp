@@ -52,19 +52,32 @@ void UnifacLnGamma(const UnifacPair& u, double T, double x1, double& g1, double&
     const double rx = u.r[0] * x[0] + u.r[1] * x[1];
     const double qx = u.q[0] * x[0] + u.q[1] * x[1];
     double lnC[2];
-    double l[2];
-    for (int i = 0; i < 2; ++i) l[i] = 5 * (u.r[i] - u.q[i]) - (u.r[i] - 1);
-    const double lx = x[0] * l[0] + x[1] * l[1];
-    for (int i = 0; i < 2; ++i) {
-        const double phiOverX = u.r[i] / rx;
-        const double thetaOverPhi = (u.q[i] / qx) / phiOverX;
-        lnC[i] = std::log(phiOverX) + 5 * u.q[i] * std::log(thetaOverPhi) + l[i] - phiOverX * lx;
+    if (u.modified) {
+        // 1 - V' + ln V' - 5 q (1 - V/F + ln(V/F)) with V' from r^(3/4) (Weidlich and Gmehling 1987).
+        const double r34[2] = {std::pow(u.r[0], 0.75), std::pow(u.r[1], 0.75)};
+        const double r34x = r34[0] * x[0] + r34[1] * x[1];
+        for (int i = 0; i < 2; ++i) {
+            const double Vp = r34[i] / r34x;
+            const double VoverF = (u.r[i] / rx) / (u.q[i] / qx);
+            lnC[i] = 1 - Vp + std::log(Vp) - 5 * u.q[i] * (1 - VoverF + std::log(VoverF));
+        }
+    } else {
+        double l[2];
+        for (int i = 0; i < 2; ++i) l[i] = 5 * (u.r[i] - u.q[i]) - (u.r[i] - 1);
+        const double lx = x[0] * l[0] + x[1] * l[1];
+        for (int i = 0; i < 2; ++i) {
+            const double phiOverX = u.r[i] / rx;
+            const double thetaOverPhi = (u.q[i] / qx) / phiOverX;
+            lnC[i] = std::log(phiOverX) + 5 * u.q[i] * std::log(thetaOverPhi) + l[i] - phiOverX * lx;
+        }
     }
     // Residual part.
     const int n = u.groups;
     double psi[UnifacPair::kMaxGroups][UnifacPair::kMaxGroups];
     for (int m = 0; m < n; ++m)
-        for (int k = 0; k < n; ++k) psi[m][k] = SafeExp(-u.a[m][k] / T);
+        for (int k = 0; k < n; ++k)
+            psi[m][k] = u.modified ? SafeExp(-(u.a[m][k] + u.b[m][k] * T + u.c[m][k] * T * T) / T)
+                                   : SafeExp(-u.a[m][k] / T);
     double lnR[2];
     double Xmix[UnifacPair::kMaxGroups], lnMix[UnifacPair::kMaxGroups];
     double total = 0;
@@ -104,15 +117,22 @@ std::optional<NrtlParameters> NrtlFor(const ThermoData& data, const Component& f
     return out;
 }
 
-std::optional<UnifacPair> UnifacFor(const ThermoData& data, const Component& first, const Component& second) {
-    if (first.groups.empty() || second.groups.empty()) return std::nullopt;
+namespace {
+
+std::optional<UnifacPair> PrepareUnifac(const ThermoData& data, const Component& first,
+                                        const Component& second, bool modified) {
+    const std::vector<GroupCount>& g1 = modified ? first.dortmundGroups : first.groups;
+    const std::vector<GroupCount>& g2 = modified ? second.dortmundGroups : second.groups;
+    if (g1.empty() || g2.empty()) return std::nullopt;
     UnifacPair u;
+    u.modified = modified;
     int ids[UnifacPair::kMaxGroups];
     int mains[UnifacPair::kMaxGroups];
-    const Component* both[2] = {&first, &second};
+    const std::vector<GroupCount>* both[2] = {&g1, &g2};
     for (int i = 0; i < 2; ++i) {
-        for (const GroupCount& g : both[i]->groups) {
-            const UnifacSubgroup* s = data.Subgroup(g.subgroup);
+        for (const GroupCount& g : *both[i]) {
+            const UnifacSubgroup* s =
+                modified ? data.DortmundSubgroup(g.subgroup) : data.Subgroup(g.subgroup);
             if (!s || g.count < 1) return std::nullopt;
             int k = 0;
             while (k < u.groups && ids[k] != g.subgroup) ++k;
@@ -130,12 +150,31 @@ std::optional<UnifacPair> UnifacFor(const ThermoData& data, const Component& fir
     }
     for (int m = 0; m < u.groups; ++m)
         for (int n = 0; n < u.groups; ++n) {
-            const std::optional<double> a = data.Interaction(mains[m], mains[n]);
-            if (!a) return std::nullopt;
-            u.a[m][n] = *a;
+            if (modified) {
+                const std::optional<DortmundInteraction> p = data.DortmundInteractionOf(mains[m], mains[n]);
+                if (!p) return std::nullopt;
+                u.a[m][n] = p->a;
+                u.b[m][n] = p->b;
+                u.c[m][n] = p->c;
+            } else {
+                const std::optional<double> a = data.Interaction(mains[m], mains[n]);
+                if (!a) return std::nullopt;
+                u.a[m][n] = *a;
+            }
         }
     if (u.q[0] <= 0 || u.q[1] <= 0) return std::nullopt;
     return u;
+}
+
+} // namespace
+
+std::optional<UnifacPair> UnifacFor(const ThermoData& data, const Component& first, const Component& second) {
+    return PrepareUnifac(data, first, second, false);
+}
+
+std::optional<UnifacPair> DortmundFor(const ThermoData& data, const Component& first,
+                                      const Component& second) {
+    return PrepareUnifac(data, first, second, true);
 }
 
 void ActivityModel::LnGamma(double T, double x1, double& lnGamma1, double& lnGamma2) const {
@@ -147,6 +186,7 @@ void ActivityModel::LnGamma(double T, double x1, double& lnGamma1, double& lnGam
         NrtlLnGamma(nrtl, T, x1, lnGamma1, lnGamma2);
         return;
     case ModelKind::Unifac:
+    case ModelKind::Dortmund:
         UnifacLnGamma(unifac, T, x1, lnGamma1, lnGamma2);
         return;
     }

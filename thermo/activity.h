@@ -1,5 +1,6 @@
-// Liquid activity coefficients of a binary pair: ideal solution (Raoult's law), NRTL and original
-// UNIFAC, each as ln(gamma1), ln(gamma2) at temperature T [K] and mole fraction x1 of component 1.
+// Liquid activity coefficients of a binary pair: ideal solution (Raoult's law), NRTL, original UNIFAC
+// and modified UNIFAC (Dortmund), each as ln(gamma1), ln(gamma2) at temperature T [K] and mole
+// fraction x1 of component 1.
 #pragma once
 #include <array>
 #include <optional>
@@ -8,7 +9,7 @@
 
 namespace zorvek::thermo {
 
-enum class ModelKind { Ideal, Nrtl, Unifac };
+enum class ModelKind { Ideal, Nrtl, Unifac, Dortmund };
 
 constexpr double kGasConstantCal = 1.98721; // R [cal/(mol K)], the unit of the DECHEMA NRTL parameters
 
@@ -22,26 +23,34 @@ struct NrtlParameters {
 std::optional<NrtlParameters> NrtlFor(const ThermoData& data, const Component& first,
                                       const Component& second);
 
-// Original UNIFAC prepared for one pair: the distinct subgroups of both components with their Q, how
-// often each occurs in each component, the main-group interactions between them, and r, q of the two.
+// UNIFAC prepared for one pair: the distinct subgroups of both components with their Q, how often each
+// occurs in each component, the main-group interactions between them, and r, q of the two. The
+// original has psi_mn = exp(-a_mn / T); the modified (Dortmund) one psi_mn = exp(-(a + b T + c T^2) / T)
+// and r^(3/4) in its combinatorial part.
 struct UnifacPair {
     static constexpr int kMaxGroups = 16;
+    bool modified = false;
     int groups = 0;
     std::array<double, kMaxGroups> Q{};
     std::array<std::array<double, kMaxGroups>, 2> nu{};         // occurrences in component 1 and 2
     std::array<std::array<double, kMaxGroups>, kMaxGroups> a{}; // a[m][n] of their main groups [K]
+    std::array<std::array<double, kMaxGroups>, kMaxGroups> b{}; // modified only [-]
+    std::array<std::array<double, kMaxGroups>, kMaxGroups> c{}; // modified only [1/K]
     double r[2] = {0, 0}, q[2] = {0, 0};
 };
 
 // The UNIFAC set-up of the pair, or nothing when a component has no groups, a subgroup is unknown or
 // the tables lack an interaction between two of their main groups.
 std::optional<UnifacPair> UnifacFor(const ThermoData& data, const Component& first, const Component& second);
+// The same with the modified UNIFAC (Dortmund) groups and tables.
+std::optional<UnifacPair> DortmundFor(const ThermoData& data, const Component& first,
+                                      const Component& second);
 
-// One of the three models with its parameters, oriented to the pair (1, 2).
+// One of the models with its parameters, oriented to the pair (1, 2).
 struct ActivityModel {
     ModelKind kind = ModelKind::Ideal;
     NrtlParameters nrtl;
-    UnifacPair unifac;
+    UnifacPair unifac; // original or modified UNIFAC
 
     // ln(gamma1), ln(gamma2) at T and x1 (0 <= x1 <= 1; the ends give the infinite-dilution values).
     void LnGamma(double T, double x1, double& lnGamma1, double& lnGamma2) const;

@@ -137,9 +137,14 @@ std::optional<ActivityModel> ModelFor(const ThermoData& data, const Component& f
         model.unifac = *u;
         return model;
     }
-    default:
-        return std::nullopt;
+    case ModelKind::Dortmund: {
+        const auto u = DortmundFor(data, first, second);
+        if (!u) return std::nullopt;
+        model.unifac = *u;
+        return model;
     }
+    }
+    return std::nullopt;
 }
 
 double LiquidEnthalpy(const HeatPair& p, double x1, double T) {
@@ -273,7 +278,7 @@ DewPoint DewT(const HeatPair& p, const SaturationCurves& curves, double y1) {
     if (!curves.ok() || !(y1 >= 0 && y1 <= 1)) return out;
     if (y1 == 0 || y1 == 1) {
         out.ok = true;
-        out.x = y1;
+        out.x1 = y1;
         out.T = y1 == 0 ? curves.Ts.front() : curves.Ts.back();
         return out;
     }
@@ -290,7 +295,7 @@ DewPoint DewT(const HeatPair& p, const SaturationCurves& curves, double y1) {
         const double f = b.y1 - y1;
         if (std::abs(f) < 1e-13 || hi - lo < 1e-15) {
             out.ok = true;
-            out.x = x;
+            out.x1 = x;
             out.T = b.T;
             return out;
         }

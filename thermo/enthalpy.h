@@ -94,11 +94,7 @@ struct SaturationCurves {
 
 SaturationCurves ScanSaturation(const HeatPair& p, int points = 121);
 
-// The exact dew point of vapour y1 (the liquid x with y*(x) = y1, started from the curves).
-struct DewPoint {
-    bool ok = false;
-    double T = 0, x = 0;
-};
+// The exact dew point of vapour y1 (the liquid x1 with y*(x1) = y1, started from the curves).
 DewPoint DewT(const HeatPair& p, const SaturationCurves& curves, double y1);
 
 enum class Phase { SubcooledLiquid, SaturatedLiquid, TwoPhase, SaturatedVapour, SuperheatedVapour };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <set>
 #include <system_error>
 
@@ -51,9 +52,31 @@ const std::string& Component::NameIn(std::string_view uiLanguage) const {
     return name;
 }
 
+double Component::LnDimerK(double T) const {
+    return (dimerA + dimerB / T) * std::numbers::ln10;
+}
+
 const UnifacSubgroup* ThermoData::Subgroup(int id) const {
     const auto it = subgroups.find(id);
     return it == subgroups.end() ? nullptr : &it->second;
+}
+
+const UnifacSubgroup* ThermoData::DortmundSubgroup(int id) const {
+    const auto it = dortmundSubgroups.find(id);
+    return it == dortmundSubgroups.end() ? nullptr : &it->second;
+}
+
+const PairNote* ThermoData::FindPairNote(std::string_view casA, std::string_view casB) const {
+    for (const PairNote& p : pairNotes)
+        if ((p.cas1 == casA && p.cas2 == casB) || (p.cas1 == casB && p.cas2 == casA)) return &p;
+    return nullptr;
+}
+
+std::optional<DortmundInteraction> ThermoData::DortmundInteractionOf(int m, int n) const {
+    if (m == n) return DortmundInteraction{};
+    const auto it = dortmundInteractions.find({m, n});
+    if (it == dortmundInteractions.end()) return std::nullopt;
+    return it->second;
 }
 
 const NrtlPair* ThermoData::FindNrtl(std::string_view casA, std::string_view casB) const {
@@ -131,8 +154,10 @@ struct Parser {
     Component* current = nullptr;
     int currentLine = 0;
     bool hasTb = false, hasVp = false, hasFormula = false;
-    std::vector<std::pair<int, int>> groupLines;   // (line, subgroup) to check once the tables are read
-    std::vector<std::pair<int, size_t>> nrtlLines; // (line, pair index)
+    std::vector<std::pair<int, int>> groupLines;    // (line, subgroup) to check once the tables are read
+    std::vector<std::pair<int, int>> dortmundLines; // the same for the modified UNIFAC groups
+    std::vector<std::pair<int, size_t>> nrtlLines;  // (line, pair index)
+    std::vector<std::pair<int, size_t>> pairLines;  // (line, pair note index)
 
     bool Fail(DataProblem problem, int line) {
         result.error = DataError::Damaged;
@@ -197,9 +222,22 @@ struct Parser {
             current->vp.shift = *v;
             return true;
         }
-        // unifac ID*N ...
+        if (key == "dimer") {
+            const auto a = t.size() == 3 ? Number(t[1]) : std::nullopt;
+            const auto b = t.size() == 3 ? Number(t[2]) : std::nullopt;
+            if (!a || !b) return Fail(DataProblem::BadNumber, line);
+            // Keeps K finite and physical: a dimer that forms more readily as the vapour cools.
+            if (*a < -40 || *a > 0 || *b < 0 || *b > 20000) return Fail(DataProblem::BadValue, line);
+            current->dimerises = true;
+            current->dimerA = *a;
+            current->dimerB = *b;
+            return true;
+        }
+        // unifac ID*N ... or dortmund ID*N ...
         if (t.size() < 2) return Fail(DataProblem::BadValue, line);
-        current->groups.clear();
+        const bool dortmund = key == "dortmund";
+        std::vector<GroupCount>& groups = dortmund ? current->dortmundGroups : current->groups;
+        groups.clear();
         for (size_t i = 1; i < t.size(); ++i) {
             const size_t star = t[i].find('*');
             if (star == std::string_view::npos) return Fail(DataProblem::BadNumber, line);
@@ -207,8 +245,8 @@ struct Parser {
             const auto count = Integer(t[i].substr(star + 1));
             if (!id || !count) return Fail(DataProblem::BadNumber, line);
             if (*count < 1 || *count > 100) return Fail(DataProblem::BadValue, line);
-            current->groups.push_back({*id, *count});
-            groupLines.push_back({line, *id});
+            groups.push_back({*id, *count});
+            (dortmund ? dortmundLines : groupLines).push_back({line, *id});
         }
         return true;
     }
@@ -227,9 +265,12 @@ struct Parser {
             return true;
         }
         if (key == "name" || key == "name-es" || key == "alias" || key == "alias-es" || key == "formula" ||
-            key == "tb" || key == "vp" || key == "vp-shift" || key == "unifac")
+            key == "tb" || key == "vp" || key == "vp-shift" || key == "unifac" || key == "dortmund" ||
+            key == "dimer")
             return ComponentField(key, rest, t, line);
-        if (key != "component" && key != "nrtl" && key != "subgroup" && key != "interaction")
+        if (key != "component" && key != "nrtl" && key != "subgroup" && key != "interaction" &&
+            key != "dortmund-subgroup" && key != "dortmund-interaction" && key != "pair-model" &&
+            key != "pair-one-liquid")
             return Fail(DataProblem::UnknownRecord, line);
         if (!FinishComponent()) return false;
         if (key == "component") {
@@ -254,14 +295,49 @@ struct Parser {
             nrtlLines.push_back({line, data.nrtl.size() - 1});
             return true;
         }
-        if (key == "subgroup") {
+        if (key == "subgroup" || key == "dortmund-subgroup") {
             if (t.size() < 6) return Fail(DataProblem::BadNumber, line);
             const auto id = Integer(t[1]), main = Integer(t[2]);
             const auto R = Number(t[3]), Q = Number(t[4]);
             if (!id || !main || !R || !Q) return Fail(DataProblem::BadNumber, line);
-            if (*R <= 0 || *R > 100 || *Q < 0 || *Q > 100 || data.subgroups.count(*id))
+            std::map<int, UnifacSubgroup>& table =
+                key == "subgroup" ? data.subgroups : data.dortmundSubgroups;
+            if (*R <= 0 || *R > 100 || *Q < 0 || *Q > 100 || table.count(*id))
                 return Fail(DataProblem::BadValue, line);
-            data.subgroups[*id] = {*id, *main, *R, *Q, std::string(t[5])};
+            table[*id] = {*id, *main, *R, *Q, std::string(t[5])};
+            return true;
+        }
+        if (key == "pair-model" || key == "pair-one-liquid") {
+            if (t.size() != 4) return Fail(DataProblem::BadNumber, line);
+            if (!ValidCas(t[1]) || !ValidCas(t[2])) return Fail(DataProblem::BadCas, line);
+            PairNote* note = nullptr;
+            for (PairNote& p : data.pairNotes)
+                if ((p.cas1 == t[1] && p.cas2 == t[2]) || (p.cas1 == t[2] && p.cas2 == t[1])) note = &p;
+            if (!note) {
+                data.pairNotes.push_back({std::string(t[1]), std::string(t[2]), "", 0});
+                note = &data.pairNotes.back();
+                pairLines.push_back({line, data.pairNotes.size() - 1});
+            }
+            if (key == "pair-model") {
+                if (t[3] != "nrtl" && t[3] != "dortmund" && t[3] != "unifac")
+                    return Fail(DataProblem::BadValue, line);
+                note->preferredModel = std::string(t[3]);
+                return true;
+            }
+            const auto kPa = Number(t[3]);
+            if (!kPa) return Fail(DataProblem::BadNumber, line);
+            if (!(*kPa > 0 && *kPa <= 1e5)) return Fail(DataProblem::BadValue, line);
+            note->oneLiquidUpToKPa = *kPa;
+            return true;
+        }
+        if (key == "dortmund-interaction") {
+            if (t.size() != 6) return Fail(DataProblem::BadNumber, line);
+            const auto m = Integer(t[1]), n = Integer(t[2]);
+            const auto a = Number(t[3]), b = Number(t[4]), c = Number(t[5]);
+            if (!m || !n || !a || !b || !c) return Fail(DataProblem::BadNumber, line);
+            if (*m == *n || std::abs(*a) > 1e5 || std::abs(*b) > 1e3 || std::abs(*c) > 10)
+                return Fail(DataProblem::BadValue, line);
+            data.dortmundInteractions[{*m, *n}] = {*a, *b, *c};
             return true;
         }
         if (key == "interaction") {
@@ -282,10 +358,15 @@ struct Parser {
         if (data.components.size() < 2) return Fail(DataProblem::TooFewComponents, 0);
         for (const auto& [line, id] : groupLines)
             if (!data.Subgroup(id)) return Fail(DataProblem::UnknownSubgroup, line);
+        for (const auto& [line, id] : dortmundLines)
+            if (!data.DortmundSubgroup(id)) return Fail(DataProblem::UnknownSubgroup, line);
         std::set<std::string_view> cas;
         for (const Component& c : data.components) cas.insert(c.cas);
         for (const auto& [line, index] : nrtlLines)
             if (!cas.count(data.nrtl[index].cas1) || !cas.count(data.nrtl[index].cas2))
+                return Fail(DataProblem::UnknownComponent, line);
+        for (const auto& [line, index] : pairLines)
+            if (!cas.count(data.pairNotes[index].cas1) || !cas.count(data.pairNotes[index].cas2))
                 return Fail(DataProblem::UnknownComponent, line);
         return true;
     }

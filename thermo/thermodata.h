@@ -1,6 +1,6 @@
 // The component library as the program holds it: pure components with their vapour pressure, formula,
-// CAS number and UNIFAC groups, the NRTL pairs and the original UNIFAC tables; the reader of its data
-// file (thermo/data/zorvek_thermo.txt) and the folder the file is installed in.
+// CAS number, UNIFAC groups and vapour dimerisation, the NRTL pairs and the original and modified
+// UNIFAC tables; the reader of its data file (thermo/data/zorvek_thermo.txt) and its installed folder.
 #pragma once
 #include <map>
 #include <memory>
@@ -26,7 +26,7 @@ struct VapourPressure {
     double DLnPdT(double T) const;
 };
 
-// One original UNIFAC subgroup (DDBST number) of a component and how often it occurs.
+// One UNIFAC subgroup (DDBST number, original or modified) of a component and how often it occurs.
 struct GroupCount {
     int subgroup = 0;
     int count = 0;
@@ -37,13 +37,20 @@ struct Component {
     std::string name;   // English
     std::string nameEs; // Spanish; empty when the library has none (the English name serves)
     std::vector<std::string> aliases, aliasesEs;
-    std::string formula;            // Hill formula, "C2H6O"
-    double tb = 0;                  // normal boiling point [K]
-    VapourPressure vp;              // [Pa]
-    std::vector<GroupCount> groups; // empty when no UNIFAC groups are known
+    std::string formula;                    // Hill formula, "C2H6O"
+    double tb = 0;                          // normal boiling point [K]
+    VapourPressure vp;                      // [Pa]
+    std::vector<GroupCount> groups;         // empty when no UNIFAC groups are known
+    std::vector<GroupCount> dortmundGroups; // modified UNIFAC (Dortmund); empty when none are known
+    // Vapour dimerisation 2 A = A2 (carboxylic acids): log10(K / Pa^-1) = dimerA + dimerB / T with
+    // K = p(A2) / p(A)^2; dimerises is false for a vapour of single molecules.
+    bool dimerises = false;
+    double dimerA = 0, dimerB = 0;
 
     // The name shown in the interface language: Spanish for "ESP" when there is one, else English.
     const std::string& NameIn(std::string_view uiLanguage) const;
+    // ln(K / Pa^-1) of the dimerisation at T [K] (meaningful when dimerises).
+    double LnDimerK(double T) const;
 };
 
 // NRTL binary parameters regressed from DECHEMA data at 1 atm: tau12 = a12 / (R T), tau21 = a21 / (R T)
@@ -53,7 +60,7 @@ struct NrtlPair {
     double a12 = 0, a21 = 0, alpha = 0;
 };
 
-// Original UNIFAC subgroup: its main group, volume R and surface Q.
+// UNIFAC subgroup (original or modified): its main group, volume R and surface Q.
 struct UnifacSubgroup {
     int id = 0;
     int main = 0;
@@ -61,13 +68,37 @@ struct UnifacSubgroup {
     std::string name;
 };
 
+// What measurements say of a pair that its models do not all get right: the model to try first
+// ("nrtl", "dortmund", "unifac"; empty for none), and the pressure up to which the liquid stays one
+// phase at its boiling point (0 when not known) however a model splits it.
+struct PairNote {
+    std::string cas1, cas2;
+    std::string preferredModel;
+    double oneLiquidUpToKPa = 0;
+};
+
+// Modified UNIFAC interaction of two main groups: psi_mn = exp(-(a + b T + c T^2) / T).
+struct DortmundInteraction {
+    double a = 0; // [K]
+    double b = 0; // [-]
+    double c = 0; // [1/K]
+};
+
 struct ThermoData {
     std::vector<Component> components;
     std::vector<NrtlPair> nrtl;
     std::map<int, UnifacSubgroup> subgroups;
     std::map<std::pair<int, int>, double> interactions; // (m, n) main groups -> a_mn [K]
+    std::map<int, UnifacSubgroup> dortmundSubgroups;
+    std::map<std::pair<int, int>, DortmundInteraction> dortmundInteractions;
+    std::vector<PairNote> pairNotes;
 
     const UnifacSubgroup* Subgroup(int id) const;
+    const UnifacSubgroup* DortmundSubgroup(int id) const;
+    // The note on a pair in either order; null when there is none.
+    const PairNote* FindPairNote(std::string_view casA, std::string_view casB) const;
+    // The modified UNIFAC interaction of two main groups (zero for m = n); nothing when the tables lack it.
+    std::optional<DortmundInteraction> DortmundInteractionOf(int m, int n) const;
     // The NRTL pair of two components in either order.
     const NrtlPair* FindNrtl(std::string_view casA, std::string_view casB) const;
     // a_mn of two main groups (0 for m = n); nothing when the tables lack it.
@@ -93,7 +124,7 @@ enum class DataProblem {
     MissingField,       // a component lacks its name, formula, boiling point or vapour pressure
     DuplicateComponent, // two components with one CAS number
     UnknownSubgroup,    // a UNIFAC group or subgroup whose number or main group is not in the tables
-    UnknownComponent,   // an NRTL pair naming a component the file does not hold
+    UnknownComponent,   // an NRTL pair or a pair note naming a component the file does not hold
     TooFewComponents,   // fewer than two components
 };
 

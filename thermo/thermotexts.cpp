@@ -23,6 +23,8 @@ std::string FixedText(double v, int decimals, std::string_view decimalSymbol) {
 
 namespace {
 
+std::string SkippedWarning(const ThermoData& data, const VleResult& r, std::string_view lang);
+
 std::string ProblemText(DataProblem p, std::string_view lang) {
     switch (p) {
     case DataProblem::None:
@@ -124,6 +126,8 @@ std::string ModelName(ModelKind kind, std::string_view lang) {
         return ChooseText(lang, "NRTL (DECHEMA)", "NRTL (DECHEMA)");
     case ModelKind::Unifac:
         return ChooseText(lang, "UNIFAC original", "original UNIFAC");
+    case ModelKind::Dortmund:
+        return ChooseText(lang, "UNIFAC modificado (Dortmund)", "modified UNIFAC (Dortmund)");
     }
     return {};
 }
@@ -136,6 +140,8 @@ std::string_view ModelKey(ModelKind kind) {
         return "nrtl";
     case ModelKind::Unifac:
         return "unifac";
+    case ModelKind::Dortmund:
+        return "dortmund";
     }
     return "";
 }
@@ -159,6 +165,10 @@ std::string VleMessage(const ThermoData& data, const VleResult& r, std::string_v
     case VleStatus::NoUnifac:
         return ChooseText(lang, "ERROR: UNIFAC no tiene grupos o parámetros para este par",
                           "ERROR: UNIFAC has no groups or parameters for this pair");
+    case VleStatus::NoDortmund:
+        return ChooseText(lang,
+                          "ERROR: UNIFAC modificado (Dortmund) no tiene grupos o parámetros para este par",
+                          "ERROR: Modified UNIFAC (Dortmund) has no groups or parameters for this pair");
     case VleStatus::PressureInvalid:
         return ChooseText(lang, "ERROR: Presión no válida", "ERROR: Invalid pressure");
     case VleStatus::PressureOutOfRange: {
@@ -194,6 +204,98 @@ std::string FallbackNotice(const VleResult& r, std::string_view lang) {
     if (!r.nrtlSplit) return {};
     return ChooseText(lang, "NRTL predice dos fases líquidas; se usa UNIFAC",
                       "NRTL predicts two liquid phases; UNIFAC is used");
+}
+
+std::string VleWarning(const ThermoData& data, const VleResult& r, std::string_view lang) {
+    if (lang != "ESP" && lang != "ENG") return {};
+    const std::string split =
+        r.splitNotMeasured
+            ? ChooseText(
+                  lang,
+                  "ATENCIÓN: " + ModelName(r.model, lang) +
+                      " separa el líquido en dos fases donde las medidas muestran una sola a esta presión: "
+                      "el tramo plano de la curva sustituye a uno casi plano",
+                  "WARNING: " + ModelName(r.model, lang) +
+                      " splits the liquid where measurements show one phase at this pressure: the flat "
+                      "stretch of the curve stands for a nearly flat one")
+            : std::string();
+    const std::string rest = SkippedWarning(data, r, lang);
+    if (split.empty()) return rest;
+    return rest.empty() ? split : rest + ". " + split;
+}
+
+namespace {
+
+std::string SkippedWarning(const ThermoData& data, const VleResult& r, std::string_view lang) {
+    if (r.skipped.empty()) return {};
+    const auto name = [&](int index) {
+        return index >= 0 && index < static_cast<int>(data.components.size())
+                   ? data.components[index].NameIn(lang)
+                   : std::string();
+    };
+    std::string text;
+    for (const ModelSkipped& m : r.skipped) {
+        std::string clause;
+        const std::string model = ModelName(m.model, lang);
+        switch (m.gap) {
+        case ModelGap::None:
+            continue;
+        case ModelGap::NoParameters:
+            clause =
+                ChooseText(lang, "no hay parámetros NRTL para este par", "no NRTL parameters for this pair");
+            break;
+        case ModelGap::NoGroups:
+            clause = ChooseText(lang, name(m.gapComponent) + " no tiene grupos de " + model,
+                                "no " + model + " groups for " + name(m.gapComponent));
+            break;
+        case ModelGap::NoInteractions:
+            clause = ChooseText(lang, "faltan parámetros de interacción de " + model + " entre sus grupos",
+                                model + " lacks interaction parameters between their groups");
+            break;
+        case ModelGap::SplitsMiscible:
+            clause = ChooseText(
+                lang, model + " separa en dos fases un líquido que el modelo siguiente mantiene en una",
+                model + " splits a liquid that the next model keeps in one phase");
+            break;
+        case ModelGap::Fails:
+            clause =
+                ChooseText(lang, model + " no pudo seguir la curva", model + " could not follow the curve");
+            break;
+        case ModelGap::Disagrees:
+            clause = ChooseText(lang, model + " se ajusta peor a las medidas de este par",
+                                model + " agrees less well with measurements of this pair");
+            break;
+        }
+        text += (text.empty() ? "" : "; ") + clause;
+    }
+    if (text.empty()) return {};
+    if (r.model == ModelKind::Ideal) {
+        if (r.alike)
+            text += ChooseText(lang, ": se supone disolución ideal (ley de Raoult)",
+                               ": an ideal solution (Raoult's law) is assumed");
+        else
+            text = ChooseText(lang, "ATENCIÓN: ", "WARNING: ") + text +
+                   ChooseText(
+                       lang,
+                       ": se supone disolución ideal (ley de Raoult), pero los componentes no son semejantes "
+                       "y el resultado puede estar muy lejos de la realidad",
+                       ": an ideal solution (Raoult's law) is assumed, but the components are not alike and "
+                       "the result may be far from the truth");
+        return text;
+    }
+    return ChooseText(lang, "Aviso: ", "Note: ") + text + ChooseText(lang, ": se usa ", ": ") +
+           ModelName(r.model, lang) + ChooseText(lang, "", " is used");
+}
+
+} // namespace
+
+bool VleWarningIsSevere(const VleResult& r) {
+    return r.splitNotMeasured || (r.model == ModelKind::Ideal && !r.alike && !r.skipped.empty());
+}
+
+std::string AssociationNotice(const VleResult& r, std::string_view lang) {
+    if (!r.associating) return {};
+    return ChooseText(lang, "vapor: asociación", "vapour: associating");
 }
 
 std::string SwapNotice(const ThermoData& data, const VleResult& r, std::string_view lang) {

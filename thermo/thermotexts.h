@@ -40,6 +40,17 @@ std::string_view ModelKey(ModelKind kind);
 // The notice that the automatic model left NRTL for UNIFAC; "" when it did not.
 std::string FallbackNotice(const VleResult& result, std::string_view uiLanguage);
 
+// What the automatic model passed over and why, and the model used instead, as one line; stronger when
+// it fell back to an ideal solution for components that are not alike. "" when the first model served.
+std::string VleWarning(const ThermoData& data, const VleResult& result, std::string_view uiLanguage);
+
+// Whether that warning is a strong one: an ideal solution for components that are not alike, or two
+// liquids that measurements do not show.
+bool VleWarningIsSevere(const VleResult& result);
+
+// "vapour: associating" when the result's vapour dimerises; "" otherwise.
+std::string AssociationNotice(const VleResult& result, std::string_view uiLanguage);
+
 // The notice that A and B were swapped so that A is the lighter component; "" when they were not.
 std::string SwapNotice(const ThermoData& data, const VleResult& result, std::string_view uiLanguage);
 

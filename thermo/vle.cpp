@@ -11,42 +11,91 @@ namespace {
 
 constexpr double kLowestT = 1; // [K]: the solvers never leave 1 K .. 20000 K
 constexpr double kHighestT = 20000;
-constexpr double kMaxPressureKPa = 1e5;
-constexpr double kMaxTableVolatility = 1e6;
 
 bool Finite(double v) {
     return std::isfinite(v);
 }
 
-// ln(x1 gamma1 Ps1 + x2 gamma2 Ps2) - ln P at T, its T-derivative (gamma held constant) and y1.
+// ln of the monomer pressure of the pure saturated vapour of c at T: its vapour pressure, or for a
+// dimerising vapour m with m + K m^2 = Ps, m = 2 Ps / (1 + sqrt(1 + 4 K Ps)); with its T-derivative.
+struct Monomer {
+    double lnM = 0, dLnM = 0; // ln(m / Pa), d ln m / dT
+    double lnK = -HUGE_VAL;   // ln(K / Pa^-1); -inf for single molecules
+    double dLnK = 0;
+};
+
+Monomer SaturatedMonomer(const Component& c, bool associates, double T) {
+    Monomer m;
+    const double lnPs = c.vp.LnP(T), dLnPs = c.vp.DLnPdT(T);
+    if (!associates) {
+        m.lnM = lnPs, m.dLnM = dLnPs;
+        return m;
+    }
+    m.lnK = c.LnDimerK(T);
+    m.dLnK = -c.dimerB * std::numbers::ln10 / (T * T);
+    const double u = m.lnK + lnPs + std::log(4.0); // ln(4 K Ps)
+    // ln(1 + sqrt(1 + e^u)), written so that a large u cannot overflow.
+    const double lnDen =
+        u > 600 ? 0.5 * u + std::log1p(std::exp(-0.5 * u)) : std::log1p(std::sqrt(1 + std::exp(u)));
+    m.lnM = std::log(2.0) + lnPs - lnDen;
+    // From m + K m^2 = Ps: dm (1 + 2 K m) = Ps dlnPs - K m^2 dlnK.
+    const double Km = std::exp(std::min(m.lnK + m.lnM, 600.0));
+    m.dLnM = (std::exp(lnPs - m.lnM) * dLnPs - Km * m.dLnK) / (1 + 2 * Km);
+    return m;
+}
+
+// The vapour over liquid x1 at T: ln of its total pressure, y1 counting dimers as two molecules, and
+// d ln P / dT with the activity coefficients held constant.
+struct VapourState {
+    double lnP = 0, y1 = 0, dLnPdT = 0;
+    double lnAlpha = 0; // ln((y1/x1) / (y2/x2)), finite at the ends too
+};
+
+VapourState Vapour(const BinarySystem& s, double x1, double T) {
+    double g1 = 0, g2 = 0;
+    s.model.LnGamma(T, x1, g1, g2);
+    const double x2 = 1 - x1;
+    const Monomer m1 = SaturatedMonomer(*s.first, s.association && s.first->dimerises, T);
+    const Monomer m2 = SaturatedMonomer(*s.second, s.association && s.second->dimerises, T);
+    // ln of the monomer partial pressures, and of the dimer terms K1 p1^2, K2 p2^2, K12 p1 p2.
+    const double t1 = x1 > 0 ? std::log(x1) + g1 + m1.lnM : -HUGE_VAL;
+    const double t2 = x2 > 0 ? std::log(x2) + g2 + m2.lnM : -HUGE_VAL;
+    const double lnK12 = std::log(2.0) + 0.5 * (m1.lnK + m2.lnK); // -inf unless both dimerise
+    const double dLnK12 = 0.5 * (m1.dLnK + m2.dLnK);
+    const double terms[5] = {t1, t2, m1.lnK + 2 * t1, m2.lnK + 2 * t2, lnK12 + t1 + t2};
+    double top = -HUGE_VAL;
+    for (double t : terms)
+        if (t > top) top = t;
+    VapourState v;
+    if (!Finite(top)) {
+        v.lnP = v.y1 = v.dLnPdT = v.lnAlpha = std::numeric_limits<double>::quiet_NaN();
+        return v;
+    }
+    double w[5];
+    for (int i = 0; i < 5; ++i) w[i] = std::isfinite(terms[i]) ? std::exp(terms[i] - top) : 0;
+    const double sum = w[0] + w[1] + w[2] + w[3] + w[4];
+    const double n1 = w[0] + 2 * w[2] + w[4], n2 = w[1] + 2 * w[3] + w[4];
+    v.lnP = top + std::log(sum);
+    v.y1 = n1 / (n1 + n2);
+    v.dLnPdT = (w[0] * m1.dLnM + w[1] * m2.dLnM + w[2] * (m1.dLnK + 2 * m1.dLnM) +
+                w[3] * (m2.dLnK + 2 * m2.dLnM) + w[4] * (dLnK12 + m1.dLnM + m2.dLnM)) /
+               sum;
+    // y_i / x_i is gamma_i m_i (1 + 2 K_i p_i + K12 p_j) over the total pressure.
+    const auto lnFactor = [](double a, double b) { return std::log1p(std::exp(a) + std::exp(b)); };
+    const double a1 = g1 + m1.lnM + lnFactor(std::log(2.0) + m1.lnK + t1, lnK12 + t2);
+    const double a2 = g2 + m2.lnM + lnFactor(std::log(2.0) + m2.lnK + t2, lnK12 + t1);
+    v.lnAlpha = a1 - a2;
+    return v;
+}
+
+// ln of the bubble pressure at (x1, T) minus ln P, its T-derivative (gamma held constant) and y1.
 struct BubbleResidual {
     double f = 0, dfdT = 0, y1 = 0;
 };
 
 BubbleResidual Residual(const BinarySystem& s, double x1, double lnPPa, double T) {
-    double g1 = 0, g2 = 0;
-    s.model.LnGamma(T, x1, g1, g2);
-    const double x2 = 1 - x1;
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    // Summed as logarithms: a component far above its boiling point would overflow as a pressure.
-    const double t1 = x1 > 0 ? std::log(x1) + g1 + s.first->vp.LnP(T) : -HUGE_VAL;
-    const double t2 = x2 > 0 ? std::log(x2) + g2 + s.second->vp.LnP(T) : -HUGE_VAL;
-    const double top = std::max(t1, t2);
-    if (!Finite(top)) return {nan, nan, nan};
-    const double w1 = std::exp(t1 - top), w2 = std::exp(t2 - top);
-    const double sum = w1 + w2;
-    BubbleResidual r;
-    r.f = top + std::log(sum) - lnPPa;
-    r.y1 = w1 / sum;
-    r.dfdT = r.y1 * s.first->vp.DLnPdT(T) + (w2 / sum) * s.second->vp.DLnPdT(T);
-    return r;
-}
-
-// ln alpha12 = ln(gamma1 Ps1 / (gamma2 Ps2)) at (x1, T): its sign is the sign of y1 - x1.
-double LnRelativeVolatility(const BinarySystem& s, double x1, double T) {
-    double g1 = 0, g2 = 0;
-    s.model.LnGamma(T, x1, g1, g2);
-    return g1 + s.first->vp.LnP(T) - g2 - s.second->vp.LnP(T);
+    const VapourState v = Vapour(s, x1, T);
+    return {v.lnP - lnPPa, v.dLnPdT, v.y1};
 }
 
 } // namespace
@@ -93,6 +142,7 @@ BubblePoint BubbleT(const BinarySystem& s, double x1, double pressureKPa, double
     // would leave it bisects instead.
     double lo = 0, hi = 0;
     bool haveLo = false, haveHi = false;
+    double previousT = 0, previousF = 0;
     for (int iteration = 0; iteration < 200; ++iteration) {
         const BubbleResidual r = Residual(s, x1, lnP, T);
         if (!Finite(r.f)) {
@@ -115,16 +165,28 @@ BubblePoint BubbleT(const BinarySystem& s, double x1, double pressureKPa, double
             hi = T;
             haveHi = true;
         }
+        // The slope holds the activity coefficients constant; where they move strongly with T the
+        // secant through the last two points is the better one.
+        double slope = r.dfdT;
+        if (iteration > 0 && T != previousT) {
+            const double secant = (r.f - previousF) / (T - previousT);
+            if (secant > 0 && Finite(secant)) slope = secant;
+        }
+        previousT = T, previousF = r.f;
         double next;
-        if (r.dfdT > 0 && Finite(r.dfdT)) {
-            const double step = std::clamp(-r.f / r.dfdT, -0.25 * T, 0.25 * T);
+        if (slope > 0 && Finite(slope)) {
+            const double step = std::clamp(-r.f / slope, -0.25 * T, 0.25 * T);
             next = T + step;
         } else {
             next = r.f < 0 ? T * 1.25 : T * 0.8;
         }
-        if (haveLo && haveHi && !(next >= lo && next <= hi)) next = 0.5 * (lo + hi);
+        // lo (f < 0) lies below hi (f > 0) when f rises with T; a model whose activity coefficients
+        // fall steeply with T can turn that round, and the bracket holds either way.
+        if (haveLo && haveHi && !(next >= std::min(lo, hi) && next <= std::max(lo, hi)))
+            next = 0.5 * (lo + hi);
         next = std::clamp(next, kLowestT, kHighestT);
-        const bool done = std::abs(next - T) < 1e-10 * T || (haveLo && haveHi && hi - lo < 1e-11 * T);
+        const bool done =
+            std::abs(next - T) < 1e-10 * T || (haveLo && haveHi && std::abs(hi - lo) < 1e-11 * T);
         T = next;
         if (done) {
             const BubbleResidual last = Residual(s, x1, lnP, T);
@@ -195,281 +257,220 @@ double LiquidStability(const ActivityModel& model, double T, double x1) {
     return 1 / (x1 * (1 - x1)) + ((a1 - a2) - (b1 - b2)) / (2 * h);
 }
 
-ModelKind AutomaticModel(const ThermoData& data, const Component& first, const Component& second) {
-    if (NrtlFor(data, first, second)) return ModelKind::Nrtl;
-    if (UnifacFor(data, first, second)) return ModelKind::Unifac;
-    return ModelKind::Ideal;
+double LnRelativeVolatility(const BinarySystem& s, double x1, double T) {
+    return Vapour(s, x1, T).lnAlpha;
+}
+
+bool Associates(const BinarySystem& s) {
+    return s.association && (s.first->dimerises || s.second->dimerises);
+}
+
+DewPoint DewT(const BinarySystem& s, double y1, double pressureKPa, double guessT) {
+    DewPoint out;
+    if (!(y1 >= 0 && y1 <= 1) || !(pressureKPa > 0) || !Finite(pressureKPa)) return out;
+    // The liquid whose bubble point gives this vapour: y(x) - y1 changes sign between two points of a
+    // scan from the dilute end, then regula falsi (Illinois) on x, each step a bubble point.
+    const auto Gap = [&](double x, double& T) {
+        const BubblePoint bp = BubbleT(s, x, pressureKPa, T);
+        if (!bp.ok) return std::numeric_limits<double>::quiet_NaN();
+        T = bp.T;
+        return bp.y1 - y1;
+    };
+    double T = guessT;
+    double xa = 0, Ta = T;
+    double ga = Gap(xa, Ta);
+    if (ga == 0) return {true, Ta, 0.0};
+    constexpr int kScan = 50;
+    for (int k = 1; k <= kScan && Finite(ga); ++k) {
+        double xb = static_cast<double>(k) / kScan, Tb = Ta;
+        double gb = Gap(xb, Tb);
+        if (!Finite(gb)) return out;
+        if (gb == 0) return {true, Tb, xb};
+        if ((ga < 0) != (gb < 0)) {
+            int side = 0;
+            for (int iteration = 0; iteration < 200; ++iteration) {
+                double x = (xa * gb - xb * ga) / (gb - ga);
+                if (!(x > xa && x < xb)) x = 0.5 * (xa + xb);
+                double Tx = Ta + (Tb - Ta) * (x - xa) / (xb - xa);
+                const double g = Gap(x, Tx);
+                if (!Finite(g)) return out;
+                if (std::abs(g) < 1e-13 || xb - xa < 1e-14) return {true, Tx, x};
+                if ((g < 0) == (ga < 0)) {
+                    xa = x, ga = g, Ta = Tx;
+                    if (side == -1) gb *= 0.5;
+                    side = -1;
+                } else {
+                    xb = x, gb = g, Tb = Tx;
+                    if (side == 1) ga *= 0.5;
+                    side = 1;
+                }
+            }
+            return out;
+        }
+        xa = xb, ga = gb, Ta = Tb;
+    }
+    return out;
 }
 
 namespace {
 
-// The model of the pair (first, second), oriented to that order; false when it has no parameters.
-bool BuildModel(const ThermoData& data, const Component& first, const Component& second, ModelKind kind,
-                ActivityModel& model) {
-    model = ActivityModel{};
-    model.kind = kind;
-    if (kind == ModelKind::Nrtl) {
-        const auto p = NrtlFor(data, first, second);
-        if (!p) return false;
-        model.nrtl = *p;
-    }
-    if (kind == ModelKind::Unifac) {
-        const auto u = UnifacFor(data, first, second);
-        if (!u) return false;
-        model.unifac = *u;
-    }
-    return true;
+double FromLogit(double u) {
+    return 1 / (1 + std::exp(-u));
 }
 
-// x of the table: n intervals over [0, 1], cosine-spaced within each segment between the breakpoints
-// (the azeotropes), so the points crowd towards both ends and towards each azeotrope.
-std::vector<double> TableAbscissae(int intervals, const std::vector<double>& azeotropes) {
-    std::vector<double> breaks = {0};
-    for (double x : azeotropes)
-        if (x > breaks.back() && x < 1) breaks.push_back(x);
-    breaks.push_back(1);
-    int segments = static_cast<int>(breaks.size()) - 1;
-    if (intervals < segments) {
-        breaks = {0, 1};
-        segments = 1;
-    }
-    // One interval each, the rest by the largest remainder of the share by length.
-    std::vector<int> share(segments, 1);
-    const int spare = intervals - segments;
-    std::vector<std::pair<double, int>> remainders;
-    int given = 0;
-    for (int s = 0; s < segments; ++s) {
-        const double exact = spare * (breaks[s + 1] - breaks[s]);
-        const int whole = static_cast<int>(std::floor(exact));
-        share[s] += whole;
-        given += whole;
-        remainders.push_back({exact - whole, s});
-    }
-    std::sort(remainders.begin(), remainders.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    for (int k = 0; given < spare; ++k, ++given) share[remainders[k % segments].second] += 1;
-    std::vector<double> xs = {0};
-    for (int s = 0; s < segments; ++s) {
-        const double a = breaks[s], b = breaks[s + 1];
-        for (int j = 1; j <= share[s]; ++j) {
-            const double t = j == share[s] ? 1 : 0.5 * (1 - std::cos(std::numbers::pi * j / share[s]));
-            xs.push_back(j == share[s] ? b : a + (b - a) * t);
-        }
-    }
-    return xs;
+// ln of the activities of both components at (x1, T).
+void LnActivities(const ActivityModel& model, double T, double x1, double& lnA1, double& lnA2) {
+    double g1 = 0, g2 = 0;
+    model.LnGamma(T, x1, g1, g2);
+    lnA1 = std::log(x1) + g1;
+    lnA2 = std::log1p(-x1) + g2;
 }
 
-// Refines an azeotrope between two scan points whose ln alpha differ in sign (Illinois regula falsi).
-bool RefineAzeotrope(const BinarySystem& s, double pressureKPa, TxyPoint left, double gLeft, TxyPoint right,
-                     double gRight, Azeotrope& out) {
-    double xa = left.x, xb = right.x, ga = gLeft, gb = gRight, Ta = left.T, Tb = right.T;
-    double x = xa, T = Ta;
+// The root of f on [a, b] in logit space (f(a), f(b) of opposite signs), Illinois regula falsi.
+template <typename F> bool RootInLogit(F f, double a, double b, double fa, double fb, double& root) {
     int side = 0;
-    for (int iteration = 0; iteration < 100; ++iteration) {
-        x = (xa * gb - xb * ga) / (gb - ga);
-        if (!(x > std::min(xa, xb) && x < std::max(xa, xb))) x = 0.5 * (xa + xb);
-        const double guess = Ta + (Tb - Ta) * (x - xa) / (xb - xa);
-        const BubblePoint bp = BubbleT(s, x, pressureKPa, guess);
-        if (!bp.ok) return false;
-        T = bp.T;
-        const double g = LnRelativeVolatility(s, x, T);
-        if (!Finite(g)) return false;
-        if (std::abs(g) < 1e-13 || std::abs(xb - xa) < 1e-13) break;
-        if ((g > 0) == (ga > 0)) {
-            xa = x, ga = g, Ta = T;
-            if (side == -1) gb *= 0.5;
+    for (int iteration = 0; iteration < 200; ++iteration) {
+        double u = (a * fb - b * fa) / (fb - fa);
+        if (!(u > std::min(a, b) && u < std::max(a, b))) u = 0.5 * (a + b);
+        const double fu = f(u);
+        if (!Finite(fu)) return false;
+        if (std::abs(fu) < 1e-13 || std::abs(b - a) < 1e-13) {
+            root = u;
+            return true;
+        }
+        if ((fu < 0) == (fa < 0)) {
+            a = u, fa = fu;
+            if (side == -1) fb *= 0.5;
             side = -1;
         } else {
-            xb = x, gb = g, Tb = T;
-            if (side == 1) ga *= 0.5;
+            b = u, fb = fu;
+            if (side == 1) fa *= 0.5;
             side = 1;
         }
     }
-    out.x = x;
-    out.y = BubbleT(s, x, pressureKPa, T).y1;
-    out.T = T;
-    out.minimumBoiling = gLeft > 0; // y > x below it, y < x above it: the temperature has a minimum
+    root = 0.5 * (a + b);
     return true;
 }
+
+constexpr double kLogitEnd = 23; // x from 1e-10 to 1 - 1e-10
 
 } // namespace
 
 namespace {
 
-VleResult SolveWith(const ThermoData& data, const VleRequest& request) {
-    VleResult out;
-    out.pressureKPa = request.pressureKPa;
-    const int count = static_cast<int>(data.components.size());
-    if (request.first < 0 || request.first >= count || request.second < 0 || request.second >= count ||
-        request.first == request.second) {
-        out.status = VleStatus::SameComponent;
-        return out;
-    }
-    const double P = request.pressureKPa;
-    if (!(P > 0) || !Finite(P) || P > kMaxPressureKPa) {
-        out.status = VleStatus::PressureInvalid;
-        return out;
-    }
-    const Component* c1 = &data.components[request.first];
-    const Component* c2 = &data.components[request.second];
-    switch (request.model) {
-    case ModelChoice::Automatic:
-        out.model = AutomaticModel(data, *c1, *c2);
-        break;
-    case ModelChoice::Ideal:
-        out.model = ModelKind::Ideal;
-        break;
-    case ModelChoice::Nrtl:
-        out.model = ModelKind::Nrtl;
-        if (!NrtlFor(data, *c1, *c2)) out.status = VleStatus::NoNrtl;
-        break;
-    case ModelChoice::Unifac:
-        out.model = ModelKind::Unifac;
-        if (!UnifacFor(data, *c1, *c2)) out.status = VleStatus::NoUnifac;
-        break;
-    }
-    if (out.status != VleStatus::Ok) return out;
-
-    const int picks[2] = {request.first, request.second};
-    double boiling[2];
-    for (int i = 0; i < 2; ++i) {
-        const Component& c = data.components[picks[i]];
-        const PureBoiling b = BoilingPoint(c, P);
-        if (!b.ok || !b.inRange) {
-            out.status = VleStatus::PressureOutOfRange;
-            out.offending = picks[i];
-            out.rangeLowKPa = std::exp(c.vp.LnP(c.vp.Tmin)) / 1000;
-            out.rangeHighKPa = std::exp(c.vp.LnP(c.vp.Tmax)) / 1000;
+// Newton's method on ln a1 and ln a2 equal in both liquids, in logit(x) of each, from a guess; the
+// Jacobian by differences. Fails (ok false) when it leaves the guess's neighbourhood or stalls.
+LiquidSplit NewtonLiquidLiquid(const ActivityModel& model, double T, const LiquidSplit& guess) {
+    LiquidSplit out;
+    double u = std::log(guess.x1Lean / (1 - guess.x1Lean)), v = std::log(guess.x1Rich / (1 - guess.x1Rich));
+    const auto F = [&](double a, double b, double& f1, double& f2) {
+        double p1, p2, q1, q2;
+        LnActivities(model, T, FromLogit(a), p1, p2);
+        LnActivities(model, T, FromLogit(b), q1, q2);
+        f1 = p1 - q1, f2 = p2 - q2;
+    };
+    for (int iteration = 0; iteration < 30; ++iteration) {
+        double f1, f2;
+        F(u, v, f1, f2);
+        if (!Finite(f1) || !Finite(f2)) return out;
+        if (std::abs(f1) < 1e-12 && std::abs(f2) < 1e-12) {
+            out.x1Lean = FromLogit(u), out.x1Rich = FromLogit(v);
+            out.ok = v - u > 1e-3 && out.x1Rich - out.x1Lean > 1e-6;
             return out;
         }
-        boiling[i] = b.T;
+        const double h = 1e-6;
+        double a1, a2, b1, b2;
+        F(u + h, v, a1, a2);
+        F(u, v + h, b1, b2);
+        const double j11 = (a1 - f1) / h, j21 = (a2 - f2) / h, j12 = (b1 - f1) / h, j22 = (b2 - f2) / h;
+        const double det = j11 * j22 - j12 * j21;
+        if (!(std::abs(det) > 0) || !Finite(det)) return out;
+        const double du = -(f1 * j22 - f2 * j12) / det, dv = -(j11 * f2 - j21 * f1) / det;
+        if (!Finite(du) || !Finite(dv) || std::abs(du) > 2 || std::abs(dv) > 2) return out;
+        u += du, v += dv;
+        if (std::abs(u) > kLogitEnd || std::abs(v) > kLogitEnd || v - u < 1e-3) return out;
     }
-    out.swapped = boiling[1] < boiling[0];
-    out.a = out.swapped ? request.second : request.first;
-    out.b = out.swapped ? request.first : request.second;
-    out.tbA = out.swapped ? boiling[1] : boiling[0];
-    out.tbB = out.swapped ? boiling[0] : boiling[1];
-
-    BinarySystem s;
-    s.first = &data.components[out.a];
-    s.second = &data.components[out.b];
-    BuildModel(data, *s.first, *s.second, out.model, s.model);
-
-    // The scan: the T-x-y curve on an even grid, ln alpha at each point for the azeotropes and the
-    // stability of the liquid.
-    const int M = std::clamp(request.curvePoints, 11, 2001);
-    std::vector<TxyPoint> scan(M);
-    std::vector<double> lnAlpha(M);
-    double T = out.tbB;
-    bool split = false;
-    for (int k = 0; k < M; ++k) {
-        const double x = static_cast<double>(k) / (M - 1);
-        TxyPoint& p = scan[k];
-        p.x = x;
-        if (k == 0) {
-            p.T = out.tbB, p.y = 0;
-        } else if (k == M - 1) {
-            p.T = out.tbA, p.y = 1;
-        } else {
-            const BubblePoint bp = BubbleT(s, x, P, T);
-            if (!bp.ok) {
-                out.status = VleStatus::NoConvergence;
-                return out;
-            }
-            p.T = bp.T, p.y = bp.y1;
-            if (s.model.kind != ModelKind::Ideal && LiquidStability(s.model, p.T, x) <= 0) {
-                if (!split) out.splitFrom = x;
-                out.splitTo = x;
-                split = true;
-            }
-        }
-        T = p.T;
-        lnAlpha[k] = LnRelativeVolatility(s, x, p.T);
-        if (!Finite(lnAlpha[k])) {
-            out.status = VleStatus::NoConvergence;
-            return out;
-        }
-    }
-    out.txy = scan;
-    if (split) {
-        out.status = VleStatus::LiquidSplit;
-        return out;
-    }
-
-    for (int k = 0; k + 1 < M; ++k) {
-        const double g0 = lnAlpha[k], g1 = lnAlpha[k + 1];
-        if ((g0 > 0 && g1 < 0) || (g0 < 0 && g1 > 0)) {
-            Azeotrope az;
-            if (!RefineAzeotrope(s, P, scan[k], g0, scan[k + 1], g1, az)) {
-                out.status = VleStatus::NoConvergence;
-                return out;
-            }
-            out.azeotropes.push_back(az);
-        }
-    }
-    for (const Azeotrope& az : out.azeotropes) out.txy.push_back({az.x, az.y, az.T});
-    std::sort(out.txy.begin(), out.txy.end(), [](const TxyPoint& p, const TxyPoint& q) { return p.x < q.x; });
-
-    std::vector<double> azeotropeX;
-    for (const Azeotrope& az : out.azeotropes) azeotropeX.push_back(az.x);
-    const int N = std::clamp(request.tablePoints, 3, 99);
-    const std::vector<double> xs = TableAbscissae(N - 1, azeotropeX);
-    out.table.push_back({0, 0});
-    T = out.tbB;
-    for (size_t i = 1; i + 1 < xs.size(); ++i) {
-        const BubblePoint bp = BubbleT(s, xs[i], P, T);
-        if (!bp.ok) {
-            out.status = VleStatus::NoConvergence;
-            out.table.clear();
-            return out;
-        }
-        T = bp.T;
-        if (s.model.kind != ModelKind::Ideal && LiquidStability(s.model, T, xs[i]) <= 0) {
-            out.status = VleStatus::LiquidSplit;
-            out.splitFrom = out.splitTo = xs[i];
-            out.table.clear();
-            return out;
-        }
-        // A vapour so rich (or so poor) in A that y reads 1 (or 0) in double precision carries nothing the
-        // table can hold: leave the point out.
-        const double previous = out.table.back().y;
-        if (bp.y1 >= 1 || bp.y1 <= 0 || (bp.y1 <= previous && previous > 1 - 1e-9)) continue;
-        if (bp.y1 <= previous) {
-            out.status = VleStatus::NotIncreasing;
-            out.table.clear();
-            return out;
-        }
-        // The table model interpolates the local volatility between points; beyond a million (or below
-        // its inverse) the dense tables lose every digit, and the curve already hugs the square's edge.
-        const double volatility = bp.y1 * (1 - xs[i]) / (xs[i] * (1 - bp.y1));
-        if (!(volatility <= kMaxTableVolatility && volatility >= 1 / kMaxTableVolatility)) continue;
-        out.table.push_back({xs[i], bp.y1});
-    }
-    if (out.table.size() < 2) {
-        out.status = VleStatus::TooVolatile;
-        out.table.clear();
-        return out;
-    }
-    out.table.push_back({1, 1});
     return out;
 }
 
 } // namespace
 
-VleResult SolveVle(const ThermoData& data, const VleRequest& request) {
-    VleResult out = SolveWith(data, request);
-    // DECHEMA's NRTL parameters were fitted to the vapour-liquid data alone and some of them split a
-    // liquid that is one phase (n-hexane and ethanol): the automatic choice then tries UNIFAC.
-    if (request.model == ModelChoice::Automatic && out.model == ModelKind::Nrtl &&
-        (out.status == VleStatus::LiquidSplit || out.status == VleStatus::NotIncreasing) &&
-        UnifacFor(data, data.components[request.first], data.components[request.second])) {
-        VleRequest unifac = request;
-        unifac.model = ModelChoice::Unifac;
-        VleResult second = SolveWith(data, unifac);
-        if (second.status == VleStatus::Ok) {
-            second.nrtlSplit = true;
-            return second;
-        }
+LiquidSplit LiquidLiquid(const ActivityModel& model, double T, const LiquidSplit* guess) {
+    LiquidSplit out;
+    if (model.kind == ModelKind::Ideal || !(T > 0) || !Finite(T)) return out;
+    if (guess && guess->ok) {
+        const LiquidSplit quick = NewtonLiquidLiquid(model, T, *guess);
+        // The same split when both liquids stay on their sides of the spinodal.
+        if (quick.ok && LiquidStability(model, T, quick.x1Lean) > 0 &&
+            LiquidStability(model, T, quick.x1Rich) > 0)
+            return quick;
     }
+    // The spinodal: where the stability changes sign, on a grid even in logit(x) that reaches the
+    // nearly pure ends (water and a hydrocarbon dissolve each other to a few parts in ten thousand).
+    constexpr int kGrid = 160;
+    double spinodalLo = 0, spinodalHi = 0;
+    bool inside = false, found = false;
+    for (int k = 0; k <= kGrid && !(found && !inside); ++k) {
+        const double u = -kLogitEnd + 2 * kLogitEnd * k / kGrid;
+        const bool unstable = LiquidStability(model, T, FromLogit(u)) <= 0;
+        if (unstable && !inside) spinodalLo = u, found = true;
+        if (unstable) spinodalHi = u;
+        inside = unstable;
+    }
+    if (!found) return out;
+    // The lean liquid lies below the spinodal, the rich one above it; ln a1 rises with x on both sides.
+    // For a lean x', the rich x'' of the same a1; then a2 must agree too (equal chemical potentials).
+    const double leanEnd = spinodalLo, richStart = spinodalHi;
+    double a1Min = 0, a2Unused = 0;
+    LnActivities(model, T, FromLogit(richStart), a1Min, a2Unused);
+    double richA1End = 0;
+    LnActivities(model, T, FromLogit(kLogitEnd), richA1End, a2Unused);
+    const auto Rich = [&](double lnA1, double& v) {
+        const auto g = [&](double w) {
+            double a1, a2;
+            LnActivities(model, T, FromLogit(w), a1, a2);
+            return a1 - lnA1;
+        };
+        const double ga = g(richStart), gb = g(kLogitEnd);
+        if (!(ga <= 0 && gb >= 0)) return false;
+        return RootInLogit(g, richStart, kLogitEnd, ga, gb, v);
+    };
+    const auto Mismatch = [&](double u) {
+        double a1, a2, b1, b2, v = 0;
+        LnActivities(model, T, FromLogit(u), a1, a2);
+        if (!Rich(a1, v)) return std::numeric_limits<double>::quiet_NaN();
+        LnActivities(model, T, FromLogit(v), b1, b2);
+        return a2 - b2;
+    };
+    // The leanest x' that has a partner: a1(x') = a1 at the spinodal's rich end.
+    const auto belowMin = [&](double u) {
+        double a1, a2;
+        LnActivities(model, T, FromLogit(u), a1, a2);
+        return a1 - a1Min;
+    };
+    double lo = -kLogitEnd;
+    const double fLo = belowMin(lo), fHi = belowMin(leanEnd);
+    if (fLo < 0 && fHi > 0 && !RootInLogit(belowMin, lo, leanEnd, fLo, fHi, lo)) return out;
+    // And the richest that has one: a model may put a1 above its pure-liquid value on the lean side.
+    const auto aboveEnd = [&](double u) {
+        double a1, a2;
+        LnActivities(model, T, FromLogit(u), a1, a2);
+        return a1 - richA1End;
+    };
+    double hi = leanEnd;
+    const double gLo = aboveEnd(lo), gHi = aboveEnd(leanEnd);
+    if (gLo < 0 && gHi > 0 && !RootInLogit(aboveEnd, lo, leanEnd, gLo, gHi, hi)) return out;
+    const double step = 1e-9;
+    const double mLo = Mismatch(lo + step), mHi = Mismatch(hi - step);
+    if (!Finite(mLo) || !Finite(mHi) || (mLo < 0) == (mHi < 0)) return out;
+    double u = 0, v = 0;
+    if (!RootInLogit(Mismatch, lo + step, hi - step, mLo, mHi, u)) return out;
+    double a1, a2;
+    LnActivities(model, T, FromLogit(u), a1, a2);
+    if (!Rich(a1, v)) return out;
+    out.x1Lean = FromLogit(u);
+    out.x1Rich = FromLogit(v);
+    out.ok = out.x1Rich - out.x1Lean > 1e-6;
     return out;
 }
 

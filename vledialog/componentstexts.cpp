@@ -16,7 +16,8 @@ ComponentsCaptions CurrentComponentsCaptions() {
     c.pressure = t("Presión:", "Pressure:");
     c.model = t("Modelo:", "Model:");
     c.models = {t("Automático", "Automatic"), t("Ideal (ley de Raoult)", "Ideal (Raoult's law)"),
-                t("NRTL (DECHEMA)", "NRTL (DECHEMA)"), t("UNIFAC original", "Original UNIFAC")};
+                t("NRTL (DECHEMA)", "NRTL (DECHEMA)"), t("UNIFAC original", "Original UNIFAC"),
+                t("UNIFAC modificado (Dortmund)", "Modified UNIFAC (Dortmund)")};
     c.inUse = t("En uso: ", "In use: ");
     c.use = t("Usar", "Use");
     c.cancel = t("Cancelar", "Cancel");
@@ -29,6 +30,9 @@ ComponentsCaptions CurrentComponentsCaptions() {
     c.minimumAzeotrope = t("Azeótropo de temperatura mínima", "Minimum-boiling azeotrope");
     c.maximumAzeotrope = t("Azeótropo de temperatura máxima", "Maximum-boiling azeotrope");
     c.noAzeotrope = t("Sin azeótropos", "No azeotropes");
+    c.heterogeneousAzeotrope = t("Azeótropo heterogéneo", "Heterogeneous azeotrope");
+    c.liquids = t("líquidos", "liquids");
+    c.twoLiquids = t("Dos fases líquidas", "Two liquid phases");
     c.liquid = t("Líquido (x)", "Liquid (x)");
     c.vapour = t("Vapor (y)", "Vapour (y)");
     c.xyTitle = t("Curva x-y", "x-y curve");

@@ -12,7 +12,7 @@ struct ComponentsCaptions {
     QString componentA, componentB; // picker labels
     QString filterHint;             // placeholder of the filter boxes
     QString pressure, model;
-    std::array<QString, 4> models; // automatic, ideal, NRTL, UNIFAC (the combo box, in that order)
+    std::array<QString, 5> models; // automatic, ideal, NRTL, UNIFAC, modified UNIFAC (the combo box's order)
     QString inUse;                 // followed by the model's name
     QString use, cancel;
     QString chooseBoth;  // no component picked in a list
@@ -22,8 +22,10 @@ struct ComponentsCaptions {
     QString orWord;
     QString boilingPoint; // "Tb" caption of each component line
     QString minimumAzeotrope, maximumAzeotrope, noAzeotrope;
-    QString liquid, vapour;    // legends of the T-x-y preview
-    QString xyTitle, txyTitle; // titles of the two previews
+    QString heterogeneousAzeotrope, liquids; // "Heterogeneous azeotrope", "liquids"
+    QString twoLiquids;                      // the two-liquid region's line and the previews' label
+    QString liquid, vapour;                  // legends of the T-x-y preview
+    QString xyTitle, txyTitle;               // titles of the two previews
 };
 
 ComponentsCaptions CurrentComponentsCaptions();

@@ -33,8 +33,9 @@ namespace {
 constexpr int kPreviewSize = 310;
 constexpr thermo::PressureUnit kUnits[4] = {thermo::PressureUnit::KPa, thermo::PressureUnit::Bar,
                                             thermo::PressureUnit::Atm, thermo::PressureUnit::MmHg};
-constexpr thermo::ModelChoice kModels[4] = {thermo::ModelChoice::Automatic, thermo::ModelChoice::Ideal,
-                                            thermo::ModelChoice::Nrtl, thermo::ModelChoice::Unifac};
+constexpr thermo::ModelChoice kModels[5] = {thermo::ModelChoice::Automatic, thermo::ModelChoice::Ideal,
+                                            thermo::ModelChoice::Nrtl, thermo::ModelChoice::Unifac,
+                                            thermo::ModelChoice::Dortmund};
 constexpr double kCelsius = 273.15;
 
 std::string Lang() {
@@ -88,12 +89,13 @@ void FormComponents::CreateControls() {
     PictureXY = named(new QLabel(this), "PictureXY");
     PictureTXY = named(new QLabel(this), "PictureTXY");
     LabelInfo = named(new QLabel(this), "LabelInfo");
+    LabelWarning = named(new QLabel(this), "LabelWarning");
     ButtonUse = named(new QPushButton(this), "ButtonUse");
     ButtonCancel = named(new QPushButton(this), "ButtonCancel");
 
     for (thermo::PressureUnit u : kUnits) ComboUnit->addItem(Q(std::string(thermo::UnitName(u))));
     ComboUnit->setCurrentIndex(unit_);
-    for (int i = 0; i < 4; ++i) ComboModel->addItem(QString());
+    for (size_t i = 0; i < std::size(kModels); ++i) ComboModel->addItem(QString());
     for (int list = 0; list < 2; ++list) {
         QListWidget* box = list == 0 ? ListA : ListB;
         box->setMinimumHeight(130);
@@ -112,6 +114,8 @@ void FormComponents::CreateControls() {
     LabelInfo->setWordWrap(true);
     LabelInfo->setMinimumHeight(64);
     LabelInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelWarning->setWordWrap(true);
+    LabelWarning->hide();
     ButtonUse->setDefault(true);
 
     auto* pickers = new QGridLayout;
@@ -146,6 +150,7 @@ void FormComponents::CreateControls() {
     all->addLayout(pickers);
     all->addLayout(conditions);
     all->addLayout(previews, 1);
+    all->addWidget(LabelWarning);
     all->addWidget(LabelInfo);
     all->addLayout(buttons);
 
@@ -182,7 +187,7 @@ void FormComponents::AjustaIDIOMA_GUI() {
     FilterB->setPlaceholderText(c.filterHint);
     LabelPressure->setText(c.pressure);
     LabelModel->setText(c.model);
-    for (int i = 0; i < 4; ++i) ComboModel->setItemText(i, c.models[i]);
+    for (int i = 0; i < static_cast<int>(c.models.size()); ++i) ComboModel->setItemText(i, c.models[i]);
     LabelXY->setText(c.xyTitle);
     LabelTXY->setText(c.txyTitle);
     ButtonUse->setText(c.use);
@@ -337,7 +342,9 @@ void FormComponents::Recompute() {
         }
         const bool modelKnown = pressure.ok() && result_.status != thermo::VleStatus::SameComponent &&
                                 result_.status != thermo::VleStatus::PressureInvalid;
-        LabelModelUsed->setText(modelKnown ? c.inUse + Q(thermo::ModelName(result_.model, lang)) : QString());
+        QString used = modelKnown ? c.inUse + Q(thermo::ModelName(result_.model, lang)) : QString();
+        if (modelKnown && result_.associating) used += "; " + Q(thermo::AssociationNotice(result_, lang));
+        LabelModelUsed->setText(used);
         if (!pressure.ok()) {
             result_ = thermo::VleResult{};
             info = "<span style='color:#c00000'>" +
@@ -353,18 +360,41 @@ void FormComponents::Recompute() {
             };
             info = "A: " + line(result_.a, result_.tbA) +
                    "&nbsp;&nbsp;&nbsp; B: " + line(result_.b, result_.tbB);
-            for (const thermo::Azeotrope& az : result_.azeotropes)
-                info += "<br>" + (az.minimumBoiling ? c.minimumAzeotrope : c.maximumAzeotrope) +
+            for (const thermo::Azeotrope& az : result_.azeotropes) {
+                info += "<br>" +
+                        (az.heterogeneous    ? c.heterogeneousAzeotrope
+                         : az.minimumBoiling ? c.minimumAzeotrope
+                                             : c.maximumAzeotrope) +
                         ": x = " + Q(thermo::FixedText(az.x, 4, dec)) +
                         ", T = " + Q(thermo::FixedText(az.T - kCelsius, 2, dec)) + QString::fromUtf8(" °C");
+                if (az.heterogeneous)
+                    info += ", " + c.liquids + " x = " + Q(thermo::FixedText(az.liquid1, 4, dec)) + " / " +
+                            Q(thermo::FixedText(az.liquid2, 4, dec));
+            }
             if (result_.azeotropes.empty()) info += "<br>" + c.noAzeotrope;
-            for (const std::string& notice :
-                 {thermo::SwapNotice(*data_, result_, lang), thermo::FallbackNotice(result_, lang)})
+            for (const thermo::TwoLiquidRegion& t : result_.twoLiquids)
+                info += "<br>" + c.twoLiquids + ": x = " + Q(thermo::FixedText(t.x1, 4, dec)) + " - " +
+                        Q(thermo::FixedText(t.x2, 4, dec)) + ", y = " + Q(thermo::FixedText(t.y, 4, dec)) +
+                        ", T = " + Q(thermo::FixedText(t.T - kCelsius, 2, dec)) + QString::fromUtf8(" °C");
+            for (const std::string& notice : {thermo::SwapNotice(*data_, result_, lang)})
                 if (!notice.empty())
                     info += "<br><span style='color:#0050b0'>" + Q(notice).toHtmlEscaped() + "</span>";
         }
     }
     LabelInfo->setText(info);
+    const QString warning = data_ ? Q(thermo::VleWarning(*data_, result_, lang)) : QString();
+    LabelWarning->setText(warning);
+    LabelWarning->setStyleSheet(thermo::VleWarningIsSevere(result_) ? "color: #b00000; font-weight: bold"
+                                                                    : "color: #0050b0");
+    LabelWarning->setVisible(!warning.isEmpty());
+    // A longer warning wraps onto more lines: it keeps the height they need, so the layout makes room
+    // for it rather than drawing it over the previews.
+    const int lineWidth = std::max({LabelWarning->width(), width() - 30, 600});
+    LabelWarning->setMinimumHeight(warning.isEmpty() ? 0 : LabelWarning->heightForWidth(lineWidth));
+    if (isVisible() && layout()) {
+        layout()->activate();
+        if (minimumSizeHint().height() > height()) resize(width(), minimumSizeHint().height());
+    }
     ButtonUse->setEnabled(ok);
     DrawPreviews();
 }
@@ -381,6 +411,7 @@ void FormComponents::DrawPreviews() {
     o.DecimalSymbol = appState().DecimalSymbol;
     o.liquid = c.liquid;
     o.vapour = c.vapour;
+    o.twoLiquids = c.twoLiquids;
     if (data_ && result_.a >= 0) o.nameA = Q(data_->components[result_.a].NameIn(Lang()));
     {
         ImageCanvas xy(xy_, CanvasIdentity::Picture4, PreviewFont());

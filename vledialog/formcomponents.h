@@ -55,13 +55,14 @@ class FormComponents : public QDialog {
     QLineEdit* TextPressure = nullptr;
     QComboBox* ComboUnit = nullptr; // kPa, bar, atm, mmHg
     QLabel* LabelModel = nullptr;
-    QComboBox* ComboModel = nullptr; // automatic, ideal, NRTL, UNIFAC
+    QComboBox* ComboModel = nullptr; // automatic, ideal, NRTL, UNIFAC, modified UNIFAC (Dortmund)
     QLabel* LabelModelUsed = nullptr;
     QLabel* LabelXY = nullptr;
     QLabel* LabelTXY = nullptr;
     QLabel* PictureXY = nullptr;
     QLabel* PictureTXY = nullptr;
-    QLabel* LabelInfo = nullptr; // boiling points, azeotropes, notices or the message of a failure
+    QLabel* LabelInfo = nullptr;    // boiling points, azeotropes, notices or the message of a failure
+    QLabel* LabelWarning = nullptr; // what the automatic model passed over and why; hidden when nothing
     QPushButton* ButtonUse = nullptr;
     QPushButton* ButtonCancel = nullptr;
 

@@ -14,6 +14,8 @@ const QColor kLiquid(40, 90, 200);
 const QColor kVapour(200, 40, 40);
 const QColor kTablePoint(40, 90, 200);
 const QColor kAzeotrope(255, 128, 0);
+const QColor kTwoLiquids(200, 225, 255);
+const QColor kTwoLiquidsEdge(90, 140, 210);
 constexpr double kCelsius = 273.15;
 
 void Text(DiagramCanvas& canvas, double x, double y, const QString& text) {
@@ -27,6 +29,18 @@ DiagramOptions DiagramOptionsOf(const PreviewOptions& o) {
     d.DecimalSymbol = o.DecimalSymbol;
     AxisTitlesFor(o.nameA, o.UiLanguage, d.AxisTitleX, d.AxisTitleY);
     return d;
+}
+
+// The two-liquid band: shaded from x1 to x2 between the plot's fractions lo and hi, edged, labelled.
+void DrawTwoLiquidBand(DiagramCanvas& canvas, const PlotBox& box, const thermo::TwoLiquidRegion& t, double lo,
+                       double hi, const QString& label) {
+    const QPointF a = box.Map(t.x1, hi), b = box.Map(t.x2, lo);
+    canvas.FillRect(QRectF(a, b), kTwoLiquids);
+    canvas.SetDrawWidth(1);
+    canvas.Line(a.x(), a.y(), a.x(), b.y(), kTwoLiquidsEdge);
+    canvas.Line(b.x(), a.y(), b.x(), b.y(), kTwoLiquidsEdge);
+    const double width = canvas.TextWidth(label);
+    if (b.x() - a.x() > width + 4) Text(canvas, 0.5 * (a.x() + b.x()) - 0.5 * width, b.y() - 16, label);
 }
 
 } // namespace
@@ -44,6 +58,15 @@ void DrawXyPreview(DiagramCanvas& canvas, const thermo::VleResult& r, const Prev
     const DiagramOptions d = DiagramOptionsOf(options);
     DrawBackground(canvas, d);
     const PlotBox box = PlotBoxOf(canvas);
+    for (const thermo::TwoLiquidRegion& t : r.twoLiquids) {
+        DrawTwoLiquidBand(canvas, box, t, 0, t.y, options.twoLiquids);
+        // The diagonal again where the band covers it.
+        const double top = std::min(t.x2, t.y);
+        if (top > t.x1) {
+            const QPointF a = box.Map(t.x1, t.x1), b = box.Map(top, top);
+            canvas.Line(a.x(), a.y(), b.x(), b.y(), ColourOf(DiagramColour::Diagonal, canvas, d));
+        }
+    }
     canvas.SetDrawWidth(2);
     for (size_t i = 1; i < r.txy.size(); ++i) {
         const QPointF a = box.Map(r.txy[i - 1].x, r.txy[i - 1].y), b = box.Map(r.txy[i].x, r.txy[i].y);
@@ -99,6 +122,8 @@ void DrawTxyPreview(DiagramCanvas& canvas, const thermo::VleResult& r, const Pre
     canvas.Line(box.e + box.f, box.h, box.e + box.f, box.h - box.K);
     canvas.Line(box.e, box.h - box.K, box.e + box.f, box.h - box.K);
     if (r.txy.empty()) return;
+    for (const thermo::TwoLiquidRegion& t : r.twoLiquids)
+        DrawTwoLiquidBand(canvas, box, t, 0, fraction(t.T), options.twoLiquids);
     canvas.SetDrawWidth(2);
     for (size_t i = 1; i < r.txy.size(); ++i) {
         const thermo::TxyPoint &p = r.txy[i - 1], &q = r.txy[i];

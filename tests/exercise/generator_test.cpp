@@ -99,7 +99,9 @@ TEST(Generator, TheSameCodeGivesTheSameCase) {
 
 TEST(Generator, FixedCodesGiveFixedCases) {
     // Written down when the generator was made: a change of the draws, their order or the checks
-    // changes these cases (and every code students and teachers have kept).
+    // changes these cases (and every code students and teachers have kept). The advanced level's cases
+    // also follow the component library's equilibrium: rewritten when modified UNIFAC became the
+    // automatic model of n-hexane and n-heptane (and of toluene and o-xylene).
     struct Fixed {
         ExerciseCode code;
         const char *alpha, *q, *zF, *xD, *xB, *R, *E;
@@ -109,8 +111,8 @@ TEST(Generator, FixedCodesGiveFixedCases) {
     const Fixed fixed[] = {
         {{Level::Basic, 0}, "2.9", "1", "0.35", "0.92", "0.04", "1.9", "1", 100, ""},
         {{Level::Intermediate, 7919}, "3", "1.2", "0.34", "0.9", "0.02", "1.2", "1", 120, ""},
-        {{Level::Advanced, 7919}, "2", "1.3", "0.47", "0.87", "0.05", "0.76", "0.75", 120, "n-Hexane"},
-        {{Level::Advanced, 15838}, "2", "1", "0.21", "0.82", "0.07", "3.5", "0.75", 100, "Toluene"},
+        {{Level::Advanced, 7919}, "2", "0.5", "0.42", "0.83", "0.06", "2", "1", 150, "n-Hexane"},
+        {{Level::Advanced, 15838}, "2", "1.3", "0.29", "0.86", "0.07", "1.8", "0.7", 250, "n-Hexane"},
     };
     ExerciseGenerator generator(exercise_test::Library());
     for (const Fixed& f : fixed) {

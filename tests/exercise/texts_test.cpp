@@ -97,14 +97,13 @@ TEST(ExerciseTexts, NumbersFollowTheDecimalSymbol) {
 
 TEST(ExerciseTexts, RealPairsAreNamedInTheStatement) {
     ExerciseGenerator generator(exercise_test::Library());
-    const GenerateResult r = generator.Generate({Level::Advanced, 15838}); // toluene - o-xylene
+    const GenerateResult r = generator.Generate({Level::Advanced, 15838}); // n-hexane - n-heptane
     ASSERT_EQ(r.status, GenerateStatus::Ok);
     const std::string en = StatementText(r.exercise, "ENG", ".");
-    EXPECT_TRUE(Contains(en, "A mixture of toluene and o-xylene is distilled at 101.325 kPa")) << en;
-    EXPECT_TRUE(Contains(en, "(mole fractions of toluene)")) << en;
-    EXPECT_TRUE(Contains(StatementText(r.exercise, "ESP", ","),
-                         "Una mezcla de tolueno y o-xileno se destila a "
-                         "101,325 kPa"));
+    EXPECT_TRUE(Contains(en, "A mixture of n-hexane and n-heptane is distilled at 101.325 kPa")) << en;
+    EXPECT_TRUE(Contains(en, "(mole fractions of n-hexane)")) << en;
+    const std::string es = StatementText(r.exercise, "ESP", ",");
+    EXPECT_TRUE(Contains(es, "Una mezcla de n-hexano y n-heptano se destila a 101,325 kPa")) << es;
 }
 
 TEST(ExerciseTexts, MessagesAndLevels) {

@@ -16,6 +16,7 @@ ActivityModel ModelOf(ModelKind kind, const Component& a, const Component& b) {
     m.kind = kind;
     if (kind == ModelKind::Nrtl) m.nrtl = NrtlFor(Library(), a, b).value();
     if (kind == ModelKind::Unifac) m.unifac = UnifacFor(Library(), a, b).value();
+    if (kind == ModelKind::Dortmund) m.unifac = DortmundFor(Library(), a, b).value();
     return m;
 }
 
@@ -26,10 +27,19 @@ struct PairCase {
 };
 
 const PairCase kPairs[] = {
-    {"ethanol", "water", ModelKind::Nrtl},        {"acetone", "chloroform", ModelKind::Nrtl},
-    {"methanol", "benzene", ModelKind::Nrtl},     {"ethanol", "water", ModelKind::Unifac},
-    {"acetone", "chloroform", ModelKind::Unifac}, {"n-hexane", "ethanol", ModelKind::Unifac},
-    {"toluene", "aniline", ModelKind::Unifac},    {"acetic acid", "water", ModelKind::Unifac},
+    {"ethanol", "water", ModelKind::Nrtl},
+    {"acetone", "chloroform", ModelKind::Nrtl},
+    {"methanol", "benzene", ModelKind::Nrtl},
+    {"ethanol", "water", ModelKind::Unifac},
+    {"acetone", "chloroform", ModelKind::Unifac},
+    {"n-hexane", "ethanol", ModelKind::Unifac},
+    {"toluene", "aniline", ModelKind::Unifac},
+    {"acetic acid", "water", ModelKind::Unifac},
+    {"ethanol", "water", ModelKind::Dortmund},
+    {"acetone", "n-hexane", ModelKind::Dortmund},
+    {"tetrahydrofuran", "water", ModelKind::Dortmund},
+    {"acetic acid", "water", ModelKind::Dortmund},
+    {"cyclohexane", "benzene", ModelKind::Dortmund},
 };
 
 } // namespace

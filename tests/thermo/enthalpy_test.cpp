@@ -135,7 +135,7 @@ TEST(SaturationCurves, InterpolationFollowsTheExactBubbleAndDewPoints) {
             const DewPoint d = DewT(p, c, b.y1);
             ASSERT_TRUE(d.ok);
             EXPECT_NEAR(d.T, b.T, 1e-7 * b.T) << pc.a;
-            EXPECT_NEAR(d.x, x, 1e-8) << pc.a;
+            EXPECT_NEAR(d.x1, x, 1e-8) << pc.a;
             EXPECT_NEAR(c.XStar(b.y1), x, 1e-4) << pc.a;
             EXPECT_NEAR(c.HV(b.y1), SaturatedVapourEnthalpy(p, b.y1, b.T), 0.5) << pc.a;
         }

@@ -64,7 +64,10 @@ TEST(ThermoData, ShippedLibraryHoldsWhatTheProgramOffers) {
     EXPECT_EQ(ethanol.name, "Ethanol");
     EXPECT_EQ(ethanol.nameEs, "Etanol");
     EXPECT_EQ(ethanol.formula, "C2H6O");
-    EXPECT_DOUBLE_EQ(ethanol.tb, 351.8);
+    // ChemSep's 351.8 K corrected to the measured 351.44 K at 101.3 kPa (Ku and Tu, Fluid Phase Equilib.
+    // 231 (2005) 99), which is 351.45 K at 101.325 kPa.
+    EXPECT_DOUBLE_EQ(ethanol.tb, 351.45);
+    EXPECT_NEAR(BoilingPoint(ethanol, 101.3).T, 351.44, 0.005);
     // DDBST numbering: CH3 1, CH2 2, OH 14 (ChemSep's own file numbers them 1, 2, 15).
     ASSERT_EQ(ethanol.groups.size(), 3u);
     EXPECT_EQ(ethanol.groups[2].subgroup, 14);

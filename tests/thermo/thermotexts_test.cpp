@@ -22,9 +22,11 @@ TEST(VleMessage, SaysWhatFailedInEitherLanguage) {
     EXPECT_EQ(VleMessage(Library(), high, "FRA", "."), "");
 
     request.pressureKPa = 101.325;
-    request.second = Index("1-butanol");
-    const VleResult split = SolveVle(Library(), request);
-    ASSERT_EQ(split.status, VleStatus::LiquidSplit);
+    // A split no single curve can follow (two liquids at the boiling point are followed now).
+    VleResult split;
+    split.status = VleStatus::LiquidSplit;
+    split.model = ModelKind::Nrtl;
+    split.splitFrom = 0.75, split.splitTo = 0.95;
     const std::string splitText = VleMessage(Library(), split, "ENG", ".");
     EXPECT_EQ(splitText.rfind("ERROR: The NRTL (DECHEMA) model predicts two liquid phases (x from ", 0), 0u)
         << splitText;

@@ -44,15 +44,20 @@ struct Expected {
 // Rounded up from what the library reaches today (mean |dy| to 0.001, |dT| to 0.1 K, azeotrope x to
 // 0.005); docs/validation.md shows the figures themselves.
 const Expected kExpected[] = {
-    {"acetone__ethanol__101.3kPa.csv", "nrtl", 0.012, 0.4, 0, 0, 0, ""},
+    // 0.6 K since ethanol's boiling point was corrected to the measured one (the DECHEMA parameters were
+    // fitted with the older vapour pressure); mean |dy| fell from 0.011 to 0.009.
+    {"acetone__ethanol__101.3kPa.csv", "nrtl", 0.010, 0.6, 0, 0, 0, ""},
     {"dimethyl-carbonate__ethylene-carbonate__25kPa.csv", "ideal", 0.020, 15.8, 0, 0, 0,
      "no NRTL pair and no original UNIFAC groups for the carbonates: Raoult's law, T up to 16 K off"},
     {"dimethyl-carbonate__propylene-carbonate__25kPa.csv", "ideal", 0.021, 10.0, 0, 0, 0,
      "no NRTL pair and no original UNIFAC groups for the carbonates: Raoult's law, T up to 10 K off"},
-    {"ethanol__water__101.325kPa.csv", "nrtl", 0.006, 0.4, 1, 0.03, 0.3, ""},
-    {"ethanol__water__101.3kPa.csv", "nrtl", 0.007, 0.8, 1, 0.03, 0.3, ""},
-    {"ethanol__water__33.33kPa.csv", "nrtl", 0.016, 1.2, 0, 0, 0, ""}, // data stop below the azeotrope
-    {"isopropanol__water__101.33kPa.csv", "unifac", 0.014, 1.2, 1, 0.005, 0.2, ""},
+    {"ethanol__water__101.325kPa.csv", "dortmund", 0.005, 0.9, 0, 0, 0,
+     "the set ends at its azeotrope (x 0.8943, 351.30 K); the model's, at x 0.8975 and 351.29 K, lies just "
+     "beyond the measured range"},
+    {"ethanol__water__101.3kPa.csv", "dortmund", 0.004, 0.4, 1, 0.005, 0.1, ""},
+    {"ethanol__water__33.33kPa.csv", "dortmund", 0.014, 0.9, 0, 0, 0, ""}, // data stop below the azeotrope
+    // Modified UNIFAC: y closer than original UNIFAC's (0.014), T further at the dilute end.
+    {"isopropanol__water__101.33kPa.csv", "dortmund", 0.012, 2.5, 1, 0.01, 0.4, ""},
     {"methanol__benzene__101.325kPa.csv", "nrtl", 0.010, 0.4, 1, 0.005, 0.2, ""},
     {"methanol__dimethyl-carbonate__101.32kPa.csv", "ideal", 0.074, 9.7, 0, 0, 0,
      "no NRTL pair and no original UNIFAC groups for dimethyl carbonate: Raoult's law misses the "
@@ -62,9 +67,9 @@ const Expected kExpected[] = {
      "the set's own water end point (373.22 K at 97.99 kPa) lies 1 K above water's boiling point there"},
     {"methyl-tert-butyl-ether__methanol__101.33kPa.csv", "nrtl", 0.013, 1.0, 1, 0.045, 0.5, ""},
     {"propylene-carbonate__ethylene-carbonate__4.99kPa.csv", "ideal", 0.011, 0.7, 0, 0, 0, ""},
-    {"water__acetic-acid__101.33kPa.csv", "unifac", 0.061, 4.4, 1, 0, 0,
-     "original UNIFAC with an ideal vapour: acetic acid dimerises in the vapour; a spurious azeotrope near "
-     "x = 0.84 and T 2-4 K low"},
+    // Modified UNIFAC with acetic acid dimerising in the vapour: no spurious azeotrope any more (original
+    // UNIFAC with an ideal vapour put one near x = 0.84, T 2-4 K low, mean |dy| 0.061).
+    {"water__acetic-acid__101.33kPa.csv", "dortmund", 0.013, 0.7, 0, 0, 0, ""},
 };
 
 } // namespace

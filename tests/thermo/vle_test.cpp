@@ -74,7 +74,7 @@ TEST(BoilingPoint, EveryComponentBoilsAtItsNormalBoilingPointUnderOneAtmosphere)
 TEST(Azeotrope, EthanolWaterBoilsLowestNearNinetyPercentEthanol) {
     const VleResult r = Solve("ethanol", "water");
     ASSERT_EQ(r.status, VleStatus::Ok);
-    EXPECT_EQ(r.model, ModelKind::Nrtl);
+    EXPECT_EQ(r.model, ModelKind::Dortmund);
     ASSERT_EQ(r.azeotropes.size(), 1u);
     const Azeotrope& az = r.azeotropes[0];
     EXPECT_TRUE(az.minimumBoiling);
@@ -213,8 +213,7 @@ TEST(SolveVle, RefusalsSayWhy) {
         {"water", "ethanol", ModelChoice::Automatic, 30000, VleStatus::PressureOutOfRange},
         {"nitrogen", "oxygen", ModelChoice::Nrtl, kAtm, VleStatus::NoNrtl},
         {"nitrogen", "oxygen", ModelChoice::Unifac, kAtm, VleStatus::NoUnifac},
-        {"water", "1-butanol", ModelChoice::Automatic, kAtm, VleStatus::LiquidSplit},
-        {"water", "benzene", ModelChoice::Unifac, kAtm, VleStatus::LiquidSplit},
+        {"water", "dimethyl carbonate", ModelChoice::Dortmund, kAtm, VleStatus::NoDortmund},
     };
     for (const Case& c : cases) {
         const VleResult r = Solve(c.a, c.b, c.model, c.kPa);
@@ -227,8 +226,10 @@ TEST(SolveVle, RefusalsSayWhy) {
 }
 
 TEST(SolveVle, AutomaticModelPrefersNrtlThenUnifacThenIdeal) {
-    EXPECT_EQ(Solve("ethanol", "water").model, ModelKind::Nrtl);
-    EXPECT_EQ(Solve("n-hexane", "n-heptane").model, ModelKind::Unifac);
+    EXPECT_EQ(Solve("methanol", "water").model, ModelKind::Nrtl);
+    // Ethanol and water: modified UNIFAC fits the measured sets better (the library's pair note).
+    EXPECT_EQ(Solve("ethanol", "water").model, ModelKind::Dortmund);
+    EXPECT_EQ(Solve("n-hexane", "n-heptane").model, ModelKind::Dortmund);
     EXPECT_EQ(Solve("nitrogen", "oxygen").model, ModelKind::Ideal);
     const VleResult air = Solve("nitrogen", "oxygen");
     ASSERT_EQ(air.status, VleStatus::Ok);
@@ -238,10 +239,11 @@ TEST(SolveVle, AutomaticModelPrefersNrtlThenUnifacThenIdeal) {
 TEST(SolveVle, AutomaticModelLeavesAnNrtlThatSplitsAMiscibleLiquid) {
     // DECHEMA's NRTL for n-hexane and ethanol splits the liquid, which is one phase at its boiling
     // point; measured: a minimum-boiling azeotrope of 66.8 % hexane at 58.7 degC.
-    EXPECT_EQ(Solve("n-hexane", "ethanol", ModelChoice::Nrtl).status, VleStatus::LiquidSplit);
+    EXPECT_FALSE(Solve("n-hexane", "ethanol", ModelChoice::Nrtl).twoLiquids.empty());
     const VleResult r = Solve("n-hexane", "ethanol");
     ASSERT_EQ(r.status, VleStatus::Ok);
-    EXPECT_EQ(r.model, ModelKind::Unifac);
+    EXPECT_EQ(r.model, ModelKind::Dortmund);
+    EXPECT_TRUE(r.twoLiquids.empty());
     EXPECT_TRUE(r.nrtlSplit);
     ASSERT_EQ(r.azeotropes.size(), 1u);
     EXPECT_NEAR(r.azeotropes[0].x, 0.668, 0.03);

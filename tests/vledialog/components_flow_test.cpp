@@ -19,12 +19,16 @@
 
 #include "appstate.h"
 #include "casefile.h"
+#include "diagramview.h"
 #include "files.h"
 #include "formcomponents.h"
 #include "formmain.h"
 #include "formxyinput.h"
+#include "imagecanvas.h"
+#include "mccabediagram.h"
 #include "seams.h"
 #include "thermosource.h"
+#include "twoliquids.h"
 
 namespace zorvek {
 
@@ -156,6 +160,38 @@ TEST_F(ComponentsFlowTest, MenuUseThenOkPutsTheTableInUse) {
     EXPECT_FALSE(form.TableMode);
     EXPECT_EQ(form.TablaELV.LastPointIndex, -1);
     EXPECT_EQ(form.Text16->text(), "");
+    form.Modified = false;
+}
+
+TEST_F(ComponentsFlowTest, TwoLiquidsShowOnTheMainDiagram) {
+    // n-Butanol and water from the menu: the accepted table keeps its flat stretch, and the main
+    // diagram shades the two liquids under the curve.
+    FormMain form;
+    form.resize(1000, 700);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    bool dialogRan = false, editorRan = false;
+    WhenShown<FormComponents>(dialogRan, [&](FormComponents& d) {
+        PickAndUse(d, "1-butanol", "water");
+        WhenShown<FormXYinput>(editorRan, [](FormXYinput& e) { e.Aceptar(); });
+    });
+    form.mnu_Equilibrio_COMPONENTES->trigger();
+    ASSERT_TRUE(dialogRan && editorRan);
+    ASSERT_TRUE(form.TableMode);
+    const std::optional<FlatStretch> band = FindFlatStretch(form.TablaELV);
+    ASSERT_TRUE(band.has_value());
+    EXPECT_NEAR(band->y, 0.764, 0.01);
+    form.Calcular();
+    const QImage image = form.Picture1->Image();
+    QImage scratch = image.copy();
+    ImageCanvas probe(scratch, CanvasIdentity::Picture1, form.Picture1->font());
+    const PlotBox box = PlotBoxOf(probe);
+    int shaded = 0;
+    for (double f : {0.2, 0.4, 0.6, 0.8}) {
+        const QPointF at = box.Map(band->x1 + f * (band->x2 - band->x1), 0.25 * band->y);
+        if (image.pixelColor(at.toPoint()) == QColor(215, 232, 255)) ++shaded;
+    }
+    EXPECT_GE(shaded, 2);
     form.Modified = false;
 }
 

@@ -76,10 +76,13 @@ TEST_F(FormComponentsTest, TypingPicksAndThePreviewFollows) {
     EXPECT_EQ(dialog->ListB->count(), 1);
     EXPECT_EQ(PickedName(dialog->ListB), "Water");
     ASSERT_TRUE(dialog->ButtonUse->isEnabled());
-    EXPECT_EQ(dialog->LabelModelUsed->text(), "In use: NRTL (DECHEMA)");
+    // Modified UNIFAC for this pair, ethanol boiling at the measured 78.29 degC (Ku and Tu 2005) and the
+    // azeotrope near the measured x = 0.89 to 0.91.
+    EXPECT_EQ(dialog->LabelModelUsed->text(), "In use: modified UNIFAC (Dortmund)");
+    EXPECT_FALSE(dialog->LabelWarning->isHidden());
     const QString info = dialog->LabelInfo->text();
-    EXPECT_TRUE(info.contains("<b>Ethanol</b> boils at 78.66")) << info.toStdString();
-    EXPECT_TRUE(info.contains("Minimum-boiling azeotrope: x = 0.86")) << info.toStdString();
+    EXPECT_TRUE(info.contains("<b>Ethanol</b> boils at 78.30")) << info.toStdString();
+    EXPECT_TRUE(info.contains("Minimum-boiling azeotrope: x = 0.89")) << info.toStdString();
     EXPECT_FALSE(info.contains("swapped"));
     // The previews were drawn: something other than white in both pictures.
     for (QLabel* picture : {dialog->PictureXY, dialog->PictureTXY}) {
@@ -103,7 +106,7 @@ TEST_F(FormComponentsTest, UseHandsBackTheTableWithTheLighterComponentFirst) {
     EXPECT_TRUE(dialog->LabelInfo->text().contains(
         QString::fromUtf8("Componentes intercambiados: A es Etanol, el de menor temperatura de ebullición")));
     EXPECT_TRUE(
-        dialog->LabelInfo->text().contains(QString::fromUtf8("Azeótropo de temperatura mínima: x = 0,86")));
+        dialog->LabelInfo->text().contains(QString::fromUtf8("Azeótropo de temperatura mínima: x = 0,89")));
     QTest::mouseClick(dialog->ButtonUse, Qt::LeftButton);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     const FormComponents::Choice& c = dialog->Chosen();
@@ -187,12 +190,54 @@ TEST_F(FormComponentsTest, ModelChoiceShowsTheModelInUseOrWhyItCannot) {
     EXPECT_FALSE(dialog->ButtonUse->isEnabled());
     EXPECT_TRUE(dialog->LabelInfo->text().contains("ERROR: No NRTL parameters for this pair"));
     dialog->PickByNames("n-hexane", "ethanol");
-    EXPECT_TRUE(
-        dialog->LabelInfo->text().contains("ERROR: The NRTL (DECHEMA) model predicts two liquid phases"));
-    dialog->ComboModel->setCurrentIndex(0); // automatic: UNIFAC, and it says why
-    EXPECT_EQ(dialog->LabelModelUsed->text(), "In use: original UNIFAC");
-    EXPECT_TRUE(dialog->LabelInfo->text().contains("NRTL predicts two liquid phases; UNIFAC is used"));
+    // DECHEMA's NRTL splits this liquid; asked for by name, its two liquids are shown as such.
+    EXPECT_TRUE(dialog->LabelInfo->text().contains("Two liquid phases: x = "));
+    EXPECT_TRUE(dialog->LabelWarning->isHidden());
+    dialog->ComboModel->setCurrentIndex(0); // automatic: modified UNIFAC, and it says why
+    EXPECT_EQ(dialog->LabelModelUsed->text(), "In use: modified UNIFAC (Dortmund)");
+    EXPECT_FALSE(dialog->LabelWarning->isHidden());
+    EXPECT_EQ(dialog->LabelWarning->text(),
+              "Note: NRTL (DECHEMA) splits a liquid that the next model keeps in one phase: modified UNIFAC "
+              "(Dortmund) is used");
     EXPECT_TRUE(dialog->ButtonUse->isEnabled());
+}
+
+TEST_F(FormComponentsTest, TwoLiquidsAssociationAndFallbacksShowInEitherLanguage) {
+    struct Case {
+        const char* language;
+        const char* decimal;
+        const char* heterogeneous; // the azeotrope's line for n-butanol and water
+        const char* associating;   // the model in use for acetic acid and water
+        const char* warning;       // the start of methanol and dimethyl carbonate's warning
+    };
+    const Case cases[] = {
+        {"ENG", ".", "Heterogeneous azeotrope: x = 0.76",
+         "In use: modified UNIFAC (Dortmund); vapour: associating",
+         "WARNING: no NRTL parameters for this pair"},
+        {"ESP", ",", "Azeótropo heterogéneo: x = 0,76",
+         "En uso: UNIFAC modificado (Dortmund); vapor: asociación",
+         "ATENCIÓN: no hay parámetros NRTL para este par"},
+    };
+    for (const Case& c : cases) {
+        appState().UiLanguage = c.language;
+        appState().DecimalSymbol = c.decimal;
+        Open();
+        dialog->PickByNames("1-butanol", "water");
+        EXPECT_TRUE(dialog->LabelInfo->text().contains(QString::fromUtf8(c.heterogeneous)))
+            << dialog->LabelInfo->text().toStdString();
+        EXPECT_TRUE(dialog->ButtonUse->isEnabled());
+        EXPECT_TRUE(dialog->LabelWarning->isHidden());
+        dialog->PickByNames("water", "acetic acid");
+        EXPECT_EQ(dialog->LabelModelUsed->text(), QString::fromUtf8(c.associating));
+        dialog->PickByNames("methanol", "dimethyl carbonate");
+        EXPECT_FALSE(dialog->LabelWarning->isHidden());
+        EXPECT_TRUE(dialog->LabelWarning->text().startsWith(QString::fromUtf8(c.warning)))
+            << dialog->LabelWarning->text().toStdString();
+        // The warning's lines keep their room: the line sits below the previews, not over them.
+        dialog->show();
+        QApplication::processEvents();
+        EXPECT_GE(dialog->LabelWarning->geometry().top(), dialog->PictureXY->geometry().bottom());
+    }
 }
 
 TEST_F(FormComponentsTest, ThePreviewsGrowWithTheDialogAndShrinkBack) {

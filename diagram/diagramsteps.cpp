@@ -84,10 +84,19 @@ void FurtherLegend(DiagramCanvas& canvas, const PlotBox& box, const LegendLayout
     for (size_t i = 0; i < entries.size() && first + i < layout.row.size(); ++i) {
         const LegendEntry& entry = entries[i];
         const double ly = layout.row[first + i];
-        canvas.SetDrawWidth(entry.sample == LegendEntry::Sample::Thin ? 1 : 2);
+        canvas.SetDrawWidth(
+            entry.sample == LegendEntry::Sample::Line || entry.sample == LegendEntry::Sample::Dashed ? 2 : 1);
         if (entry.sample == LegendEntry::Sample::Dashed) {
             for (double x = layout.sampleRight; x > layout.sampleLeft; x -= 8)
                 canvas.Line(x, ly, std::max(x - 4, layout.sampleLeft), ly, entry.colour);
+        } else if (entry.sample == LegendEntry::Sample::Area) {
+            // A small piece of the shaded area, as tall as a line of text, centred on the row.
+            const double half = 0.5 * std::min(layout.lineHeight, 12.0);
+            canvas.FillRect(
+                QRectF(QPointF(layout.sampleLeft, ly - half), QPointF(layout.sampleRight, ly + half)),
+                entry.colour);
+            canvas.Line(layout.sampleLeft, ly - half, layout.sampleLeft, ly + half, entry.edge);
+            canvas.Line(layout.sampleRight, ly - half, layout.sampleRight, ly + half, entry.edge);
         } else {
             canvas.Line(layout.sampleRight, ly, layout.sampleLeft, ly, entry.colour);
         }
@@ -199,26 +208,35 @@ void DrawStreamPoints(DiagramCanvas& canvas, const DesignInputs& inputs, const D
     EndPlotClip(canvas, box);
 }
 
+bool TwoLiquidBandDrawn(const DesignOutcome& o, const DiagramOptions& options) {
+    return options.twoLiquids && o.model.TableMode && o.reached != Reached::Background &&
+           o.reached != Reached::StreamPoints;
+}
+
+LegendEntry TwoLiquidLegend(const DiagramOptions& options) {
+    LegendEntry entry;
+    if (options.UiLanguage == "ESP") entry.text = QString::fromUtf8("Dos fases líquidas");
+    if (options.UiLanguage == "ENG") entry.text = "Two liquid phases";
+    entry.colour = options.BlackAndWhite ? QColor(235, 235, 235) : QColor(215, 232, 255);
+    entry.edge = options.BlackAndWhite ? QColor(Qt::black) : QColor(90, 140, 210);
+    entry.sample = LegendEntry::Sample::Area;
+    return entry;
+}
+
 void DrawTwoLiquidBand(DiagramCanvas& canvas, const FlatStretch& band, const DiagramOptions& options) {
     const PlotBox box = PlotBoxOf(canvas, options);
     ClipToPlot(canvas, box);
     const QPointF a = box.Map(band.x1, band.y), b = box.Map(band.x2, 0);
-    const QColor fill = options.BlackAndWhite ? QColor(235, 235, 235) : QColor(215, 232, 255);
-    const QColor edge = options.BlackAndWhite ? QColor(Qt::black) : QColor(90, 140, 210);
-    canvas.FillRect(QRectF(a, b), fill);
-    canvas.Line(a.x(), a.y(), a.x(), b.y(), edge);
-    canvas.Line(b.x(), a.y(), b.x(), b.y(), edge);
+    // The legend names it: a label inside would meet the staircase and the stage numbers.
+    const LegendEntry look = TwoLiquidLegend(options);
+    canvas.FillRect(QRectF(a, b), look.colour);
+    canvas.Line(a.x(), a.y(), a.x(), b.y(), look.edge);
+    canvas.Line(b.x(), a.y(), b.x(), b.y(), look.edge);
     const double top = std::min(band.x2, band.y);
     if (top > band.x1) {
         const QPointF p = box.Map(band.x1, band.x1), q = box.Map(top, top);
         canvas.Line(p.x(), p.y(), q.x(), q.y(), ColourOf(DiagramColour::Diagonal, canvas, options));
     }
-    QString label;
-    if (options.UiLanguage == "ESP") label = QString::fromUtf8("Dos fases líquidas");
-    if (options.UiLanguage == "ENG") label = "Two liquid phases";
-    const double width = canvas.TextWidth(label);
-    if (std::abs(b.x() - a.x()) > width + 6)
-        Text(canvas, 0.5 * (a.x() + b.x()) - 0.5 * width, b.y() - 2.2 * canvas.TextHeight(label), label);
     EndPlotClip(canvas, box);
 }
 
@@ -295,7 +313,7 @@ void DrawOperatingLines(DiagramCanvas& canvas, const DesignOutcome& o, const Dia
     canvas.Line(f.x(), f.y(), m.x(), m.y(), qline);
     Legend(canvas, box, layout, 2, 0.12, qline, legends[2]);
     if (!page) {
-        FurtherLegend(canvas, box, layout, 3, options.extraLegend);
+        FurtherLegend(canvas, box, layout, 3, FurtherLegendEntries(canvas, o, options));
         ClipToPlot(canvas, box);
     }
 
@@ -335,9 +353,10 @@ void DrawStaircase(DiagramCanvas& canvas, const DesignOutcome& o, const DiagramO
 }
 
 void DrawFurtherLegend(DiagramCanvas& canvas, const DesignOutcome& o, const DiagramOptions& options) {
-    if (canvas.IsPage() || options.extraLegend.empty()) return;
+    const std::vector<LegendEntry> entries = FurtherLegendEntries(canvas, o, options);
+    if (canvas.IsPage() || entries.empty()) return;
     const PlotBox box = PlotBoxOf(canvas, options);
-    FurtherLegend(canvas, box, OutcomeLegend(canvas, box, o, options), 0, options.extraLegend);
+    FurtherLegend(canvas, box, OutcomeLegend(canvas, box, o, options), 0, entries);
 }
 
 void DrawAxisTitles(DiagramCanvas& canvas, const DiagramOptions& options) {

@@ -231,11 +231,20 @@ std::vector<QString> DesignLegendTexts(const DiagramOptions& options) {
             pick("Recta q. Estado térmico de la alimentación", "q-Line. Thermal state of feed")};
 }
 
+std::vector<LegendEntry> FurtherLegendEntries(const DiagramCanvas& canvas, const DesignOutcome& o,
+                                              const DiagramOptions& options) {
+    std::vector<LegendEntry> entries;
+    if (canvas.IsPage()) return entries; // the page's legend has the design's three only
+    if (TwoLiquidBandDrawn(o, options)) entries.push_back(TwoLiquidLegend(options));
+    entries.insert(entries.end(), options.extraLegend.begin(), options.extraLegend.end());
+    return entries;
+}
+
 LegendLayout OutcomeLegend(const DiagramCanvas& canvas, const PlotBox& box, const DesignOutcome& o,
                            const DiagramOptions& options) {
     std::vector<QString> texts;
     if (LinesDrawn(o)) texts = DesignLegendTexts(options);
-    for (const LegendEntry& entry : options.extraLegend) texts.push_back(entry.text);
+    for (const LegendEntry& entry : FurtherLegendEntries(canvas, o, options)) texts.push_back(entry.text);
     return PictureLegend(canvas, box, texts, LegendKeepOff(canvas, box, o, options));
 }
 

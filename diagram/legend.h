@@ -35,12 +35,15 @@ std::vector<PlacedText> PictureAxisTitles(const DiagramCanvas& canvas, const Dia
 QPointF StreamLabelAt(const DiagramCanvas& canvas, QPointF point);
 QPointF QPointLabelAt(const DiagramCanvas& canvas, QPointF point, double q);
 
-// A legend entry for something drawn over the diagram: its text and how its sample line looks.
+// A legend entry for something drawn over the diagram: its text and how its sample looks.
 struct LegendEntry {
-    enum class Sample { Line, Dashed, Thin }; // 2 pixels wide, 2 pixels dashed, 1 pixel
+    // 2 pixels wide, 2 pixels dashed, 1 pixel; or a shaded area: a small box filled with the colour and
+    // edged left and right with the edge colour.
+    enum class Sample { Line, Dashed, Thin, Area };
     QString text;
     QColor colour;
     Sample sample = Sample::Line;
+    QColor edge = {}; // Area only
 };
 
 struct LegendLayout {
@@ -60,11 +63,15 @@ LegendLayout PictureLegend(const DiagramCanvas& canvas, const PlotBox& box, cons
                            const std::vector<QRectF>& labels);
 
 // The legend of an outcome on a picture: the design's three entries when its lines are drawn, then the
-// options' further entries; no entries, an empty layout.
+// further entries (FurtherLegendEntries); no entries, an empty layout.
 LegendLayout OutcomeLegend(const DiagramCanvas& canvas, const PlotBox& box, const DesignOutcome& o,
                            const DiagramOptions& options);
 // The design's three legend texts in the options' language.
 std::vector<QString> DesignLegendTexts(const DiagramOptions& options);
+// The entries after the design's three on a picture: what the diagram itself shades (the two-liquid
+// stretch), then the options' extraLegend, in order.
+std::vector<LegendEntry> FurtherLegendEntries(const DiagramCanvas& canvas, const DesignOutcome& o,
+                                              const DiagramOptions& options);
 
 // The stage numbers of an outcome's staircase: each just up and left of the point that ends its stage,
 // kept inside the plot (off the tick labels); where two would overlap, one is left out, never the first

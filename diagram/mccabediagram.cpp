@@ -117,8 +117,7 @@ void DrawDiagram(DiagramCanvas& canvas, const DesignOutcome& outcome, const Diag
     canvas.Clear();
     DrawBackground(canvas, options);
     if (outcome.reached == Reached::Background) return;
-    if (options.twoLiquids && outcome.reached != Reached::StreamPoints && outcome.model.TableMode)
-        DrawTwoLiquidBand(canvas, *options.twoLiquids, options);
+    if (TwoLiquidBandDrawn(outcome, options)) DrawTwoLiquidBand(canvas, *options.twoLiquids, options);
     DrawStreamPoints(canvas, outcome.inputs, options);
     if (outcome.reached == Reached::StreamPoints) return;
     DrawEquilibriumCurve(canvas, outcome.model, options);

@@ -35,7 +35,7 @@ struct DiagramOptions {
     // Pictures only: the part of the square shown (the screen diagram's zoom, or an export of it).
     ViewWindow view;
     // Screen diagram and its exports only: the table's two-liquid stretch, shaded under the curve and
-    // labelled (printed pages and the report image never show it).
+    // named in the legend (printed pages and the report image never show it).
     std::optional<FlatStretch> twoLiquids;
     // Exports of the screen diagram only: drawn over the finished picture with the picture's options (the
     // analysis overlays the screen shows). DrawDiagram itself never calls it.
@@ -124,8 +124,13 @@ ZoomTicks FittedZoomTicks(double lo, double hi, const QString& decimalSymbol, do
 
 void DrawBackground(DiagramCanvas& canvas, const DiagramOptions& options);
 void DrawStreamPoints(DiagramCanvas& canvas, const DesignInputs& inputs, const DiagramOptions& options);
-// The two-liquid band: from x1 to x2 under the vapour y, edged and labelled, the diagonal kept visible.
+// The two-liquid band: from x1 to x2 under the vapour y, edged, the diagonal kept visible.
 void DrawTwoLiquidBand(DiagramCanvas& canvas, const FlatStretch& band, const DiagramOptions& options);
+// Whether DrawDiagram shades the options' two-liquid stretch for the outcome: a table's, once the
+// curve is drawn.
+bool TwoLiquidBandDrawn(const DesignOutcome& outcome, const DiagramOptions& options);
+// The band's legend entry, in the options' language and colours.
+LegendEntry TwoLiquidLegend(const DiagramOptions& options);
 void DrawEquilibriumCurve(DiagramCanvas& canvas, const EquilibriumModel& model,
                           const DiagramOptions& options);
 void DrawOperatingLines(DiagramCanvas& canvas, const DesignOutcome& outcome, const DiagramOptions& options);

@@ -146,7 +146,10 @@ void FormMain::PlaceReasonLine() {
 }
 
 void FormMain::DrawAnalysisOverlays(DiagramCanvas& canvas) {
-    DrawAnalysisOverlays(canvas, DrawingOptions(true));
+    // With the legend's further entries, so that the labels keep clear of the legend as drawn.
+    DiagramOptions options = DrawingOptions(true);
+    options.extraLegend = OverlayLegendEntries(options);
+    DrawAnalysisOverlays(canvas, options);
 }
 
 void FormMain::DrawAnalysisOverlays(DiagramCanvas& canvas, const DiagramOptions& options) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mccabediagram.h"
+#include "tabletext.h"
 
 using namespace zorvek;
 
@@ -237,6 +238,76 @@ TEST(Legend, FurtherEntriesFollowTheDesignsThree) {
     const Entry first = FindEntry(rejected, further[0].colour, further[0].text);
     ASSERT_EQ(first.lines.size(), 1u);
     EXPECT_EQ(first.lines[0].top(), FindEntry(plain, kColours[0], design[0]).lines[0].top());
+}
+
+// A table's two-liquid stretch, shaded under the curve, has its legend entry: right after the design's
+// three and before the overlays' entries, left-aligned with them, its sample a piece of the shading
+// where the line samples stand; alone on a case whose lines are not drawn; never on a curve of constant
+// alpha, which has no such stretch.
+TEST(Legend, TheTwoLiquidStretchHasAnEntryOfItsOwn) {
+    const TableAcceptance accepted = AcceptTable(DefaultEquilibriumTable(), "ENG");
+    ASSERT_EQ(accepted.status, AcceptanceStatus::Accepted);
+    DenseTables dense;
+    FailureRecord failures;
+    ASSERT_TRUE(CrearSuperTABLA_ELV(accepted.table, dense, failures));
+    CalcSettings table;
+    table.TableMode = true;
+    table.dense = &dense;
+    const QColor shade(215, 232, 255), edge(90, 140, 210);
+    const LegendEntry overlay{"Total reflux, Nmin = 4.872", {110, 110, 110}, LegendEntry::Sample::Thin};
+    for (const auto& [language, name] :
+         {std::pair{"ENG", "Two liquid phases"}, {"ESP", "Dos fases líquidas"}}) {
+        SCOPED_TRACE(language);
+        DiagramOptions options;
+        options.UiLanguage = language;
+        AxisTitlesFor("", language, options.AxisTitleX, options.AxisTitleY);
+        // The band's place only matters for the shading, not for the legend.
+        options.twoLiquids = FlatStretch{0.35, 0.55, 0.6};
+        options.extraLegend = {overlay};
+        const DesignOutcome solved = Calcular(CaseTexts{}, table);
+        ASSERT_EQ(solved.reached, Reached::Complete) << solved.error;
+        const QString band = QString::fromUtf8(name);
+        for (const QSize size : {QSize(262, 540), QSize(700, 700)}) {
+            RecordingCanvas canvas(size.width(), size.height());
+            DrawDiagram(canvas, solved, options);
+            const Entry qLine = FindEntry(canvas, kColours[2], DesignLegendTexts(options)[2]);
+            ASSERT_FALSE(qLine.lines.empty());
+            const QRectF text = TextOf(canvas, band);
+            ASSERT_FALSE(text.isNull());
+            EXPECT_EQ(text.left(), qLine.lines[0].left());
+            EXPECT_LE(qLine.lines.back().bottom(), text.top());
+            const Entry next = FindEntry(canvas, overlay.colour, overlay.text);
+            ASSERT_FALSE(next.lines.empty());
+            EXPECT_LE(text.bottom(), next.lines[0].top());
+            // The sample: shading and its two edges where the line samples stand, level with the text.
+            int shaded = 0, edges = 0;
+            for (const auto& item : canvas.items) {
+                if (item.text || item.rect.top() < text.top() || item.rect.bottom() > text.bottom() + 9)
+                    continue;
+                const QRectF r = item.rect.normalized();
+                shaded += item.colour == shade && r.left() == qLine.sample.left() &&
+                          r.right() == qLine.sample.right();
+                edges += item.colour == edge && r.width() == 0 &&
+                         (r.left() == qLine.sample.left() || r.left() == qLine.sample.right());
+            }
+            EXPECT_GE(shaded, 5) << size.width();
+            EXPECT_EQ(edges, 2) << size.width();
+        }
+        // The curve alone (q = -R): the band's entry first, where the enriching line's would stand.
+        const DesignOutcome curveOnly = Calcular({.q = "-3"}, table);
+        ASSERT_FALSE(curveOnly.linesReached);
+        RecordingCanvas alone(700, 700), plain(700, 700);
+        DrawDiagram(alone, curveOnly, options);
+        DrawDiagram(plain, solved, options);
+        ASSERT_FALSE(TextOf(alone, band).isNull());
+        EXPECT_EQ(TextOf(alone, band).top(),
+                  FindEntry(plain, kColours[0], DesignLegendTexts(options)[0]).lines[0].top());
+        // Constant alpha: no band and no entry, whatever the options hold.
+        RecordingCanvas alpha(700, 700);
+        DrawDiagram(alpha, Calcular(CaseTexts{}, CalcSettings{}), options);
+        EXPECT_TRUE(TextOf(alpha, band).isNull());
+        EXPECT_FALSE(FindEntry(alpha, overlay.colour, overlay.text).lines.empty());
+    }
 }
 
 namespace {

@@ -92,6 +92,11 @@ struct MurphreeStepping {
     double N = 0, NF = 0;
     std::vector<StairPoint> stairs;
 };
+// The liquid x whose pseudo-equilibrium vapour on the line y_op = m x + b is y; E = 1 is the model's own
+// EquilibriumX, so that a stepping with it is then the design's. A failure leaves fallback.
+double MurphreePseudoX(double y, double m, double b, double E, const EquilibriumModel& model, double fallback,
+                       FailureRecord& failures);
+
 // Stages stepped against the pseudo-equilibrium curve y = y_op + E (y* - y_op) of each section, with
 // the design's stage limit and fractional counting; E = 1 is the design's own stepping. Nothing when
 // the limit stops it or the lines give no stage.

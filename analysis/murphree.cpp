@@ -6,12 +6,8 @@
 
 namespace zorvek {
 
-namespace {
-
-// The liquid x whose pseudo-equilibrium vapour on the line y_op = m x + b is y. E = 1 is the model's
-// own EquilibriumX, so that the stepping is then the design's.
-double PseudoX(double y, double m, double b, double E, const EquilibriumModel& model, double fallback,
-               FailureRecord& failures) {
+double MurphreePseudoX(double y, double m, double b, double E, const EquilibriumModel& model, double fallback,
+                       FailureRecord& failures) {
     if (E == 1) return model.EquilibriumX(y, failures, fallback);
     if (!model.TableMode) {
         // (1 - E)(m x + b)(1 + c x) + E alpha x = y (1 + c x), with c = alpha - 1.
@@ -66,8 +62,6 @@ double PseudoX(double y, double m, double b, double E, const EquilibriumModel& m
     return (lo + (y - p0) / (p1 - p0)) / 1000.0;
 }
 
-} // namespace
-
 std::optional<MurphreeStepping> MurphreeStages(const DesignInputs& in, const EquilibriumModel& model,
                                                const OperatingLines& l, double E) {
     if (!(E > 0 && E <= 1)) return std::nullopt;
@@ -81,7 +75,7 @@ std::optional<MurphreeStepping> MurphreeStages(const DesignInputs& in, const Equ
             xprev = x;
             const double y = m * x + b;
             store(x, y);
-            x = PseudoX(y, m, b, E, model, x, failures);
+            x = MurphreePseudoX(y, m, b, E, model, x, failures);
             stages += 1;
             store(x, y);
             if (stages > kStageLimit) return false;

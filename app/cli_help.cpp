@@ -133,6 +133,7 @@ std::string CliHelpText(const std::vector<OptionHelp>& options, std::string_view
              "zorvek-cli --case column.mct --lang ESP --decimal , --pdf column.pdf",
              "zorvek-cli --xd 0.99 --r 8 --png diagram.png --size 2400x1800 --svg diagram.svg",
              "zorvek-cli --system \"ethanol/water\" --pressure 50kPa --txy --json",
+             "zorvek-cli --column two-feeds.json --json --png two-feeds.png",
          })
         out += std::string("  ") + example + "\n";
     return out;

@@ -16,6 +16,7 @@
 #include "casefileio.h"
 #include "cli_analysis.h"
 #include "cli_batch.h"
+#include "cli_column.h"
 #include "cli_energy.h"
 #include "cli_equilibrium.h"
 #include "cli_exam.h"
@@ -60,6 +61,7 @@ struct CliRequest {
     CliAnalysisRequest analysis;  // --analysis, --murphree
     VleOptions vle;               // --system and its companions (cli_vle.h)
     bool equilibriumOnly = false; // --equilibrium (cli_equilibrium.h)
+    std::string columnPath;       // --column: a general column from a JSON file (cli_column.h)
     ExamOptions exam;             // --exam, --exercise and their companions (cli_exam.h)
     std::string batchPath;        // --batch: batch distillation from a JSON file (cli_batch.h)
     CliEnergyRequest energy;      // --energy and its companions (cli_energy.h)
@@ -254,6 +256,15 @@ const std::vector<OptionSpec>& Options() {
          "añadir la construcción de Ponchon-Savarit (etapas, etapa de alimentación, puntos diferencia, "
          "caudales de "
          "las etapas) junto al recuento de McCabe-Thiele"},
+        {"--column", true, [](CliRequest& r, const std::string& v) { return SetText(r.columnPath, v); },
+         "FILE.json",
+         "solve a general column described in a JSON file (\"-\" standard input) instead of a case: any feeds "
+         "and side draws, a total, partial or no condenser, a partial, total or no reboiler or open steam, "
+         "design or rating; only --json, --lang, --decimal, --png, --size and --svg go with it",
+         "resolver una columna general descrita en un archivo JSON (\"-\" la entrada estándar) en lugar de un "
+         "caso: alimentaciones y extracciones cualesquiera, condensador total, parcial o ninguno, calderín "
+         "parcial, total, vapor directo o ninguno, diseño o simulación; solo admite junto a ella --json, "
+         "--lang, --decimal, --png, --size y --svg"},
         {"--exam", true, [](CliRequest& r, const std::string& v) { return SetExamCount(r.exam, v); }, "K",
          "compose an exam of K different generated exercises (1 to 200) and print each one's code, statement "
          "and answers; with --pdf the exam sheets, with --solutions the worked solutions",
@@ -655,6 +666,19 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     WriteDecimalSymbol(request.fields, request.decimal.front());
+    if (!request.columnPath.empty()) {
+        for (const std::string& option : request.given)
+            if (option != "--column" && option != "--json" && option != "--lang" && option != "--decimal" &&
+                option != "--png" && option != "--svg" && option != "--size") {
+                std::cerr
+                    << "zorvek-cli: --column takes only --json, --lang, --decimal, --png, --svg and --size ("
+                    << option << ")\n";
+                return kExitUsage;
+            }
+        return RunColumnCli(
+            {request.columnPath, request.json, request.lang, request.decimal, request.pictures}, std::cout,
+            std::cerr);
+    }
     if (request.exam.Requested()) { // the teaching mode's exercises, in cli_exam.cpp
         for (const std::string& o : request.given)
             if (o != "--exam" && o != "--exercise" && o != "--seed" && o != "--level" && o != "--pdf" &&

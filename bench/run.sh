@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (build-bench, -DZORVEK_BENCH=ON) and runs them with repetitions,
-# reporting medians (engine, column analysis and batch distillation); then times zorvek-cli --json as a whole process.
+# reporting medians (engine, column analysis, batch distillation, general column); then times
+# zorvek-cli --json and zorvek-cli --column --json as whole processes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVEK_BENCH=ON -DZORVEK_ENGINE_ONLY=ON >/dev/null
-cmake --build build-bench --target engine_bench analysis_bench batch_bench zorvek-cli -j 2
-for bench in engine_bench analysis_bench batch_bench; do
+cmake --build build-bench --target engine_bench analysis_bench batch_bench column_bench zorvek-cli -j 2
+for bench in engine_bench analysis_bench batch_bench column_bench; do
   build-bench/bench/$bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
     --benchmark_min_time=0.2 "$@"
 done
@@ -21,3 +22,24 @@ else
   end=$(date +%s%N)
   echo "mean of $runs runs: $(( (end - start) / runs / 1000 )) us per process"
 fi
+
+echo "== one zorvek-cli --column --json process (two feeds, one draw, 41-point table)"
+column=$(mktemp --suffix=.json)
+# The benchmark's 41-point table: local volatility falling from 4 to 1.5 across x.
+points=$(awk 'BEGIN { for (i = 1; i < 40; ++i) { x = i / 40; a = 4 - 2.5 * x;
+                        printf "%s[%.6f, %.6f]", (i > 1 ? ", " : ""), x, a * x / (1 + (a - 1) * x) } }')
+cat >"$column" <<JSON
+{"equilibrium": {"table": [$points]},
+ "feeds": [{"F": 100, "z": 0.55, "q": 1}, {"F": 60, "z": 0.3, "q": 0.6}],
+ "draws": [{"phase": "liquid", "F": 12, "x": 0.8}], "xD": 0.96, "xB": 0.03, "R": 2}
+JSON
+if command -v hyperfine >/dev/null; then
+  hyperfine -N --warmup 10 --runs 200 "$cli --column $column --json"
+else
+  runs=200
+  start=$(date +%s%N)
+  for ((i = 0; i < runs; i++)); do "$cli" --column "$column" --json >/dev/null; done
+  end=$(date +%s%N)
+  echo "mean of $runs runs: $(( (end - start) / runs / 1000 )) us per process"
+fi
+rm -f "$column"

@@ -20,6 +20,7 @@ all_targets=(
   "thermo_lookup:fuzz/thermo_lookup_fuzz.cpp:thermo"
   "pressure_text:fuzz/pressure_text_fuzz.cpp:thermo"
   "json:fuzz/json_fuzz.cpp:json"
+  "column:fuzz/column_fuzz.cpp:engine analysis column json"
   "batch:fuzz/batch_fuzz.cpp:engine batch"
 )
 wanted=("$@")

@@ -29,9 +29,11 @@ struct Set {
     VleComparison comparison;
 };
 
-const QColor kColours[] = {{31, 119, 180}, {255, 127, 14},  {44, 160, 44},   {214, 39, 40},  {148, 103, 189},
-                           {140, 86, 75},  {227, 119, 194}, {127, 127, 127}, {188, 189, 34}, {23, 190, 207},
-                           {0, 0, 0},      {174, 199, 232}, {255, 187, 120}, {152, 223, 138}};
+const QColor kColours[] = {{31, 119, 180},  {255, 127, 14},  {44, 160, 44},   {214, 39, 40},
+                           {148, 103, 189}, {140, 86, 75},   {227, 119, 194}, {127, 127, 127},
+                           {188, 189, 34},  {23, 190, 207},  {0, 0, 0},       {174, 199, 232},
+                           {255, 187, 120}, {152, 223, 138}, {255, 152, 150}, {197, 176, 213},
+                           {196, 156, 148}, {247, 182, 210}, {158, 218, 229}, {128, 0, 0}};
 
 // "ethanol / water, 101.3 kPa" from the file name and the set's pressure.
 QString Label(const Set& s) {
@@ -80,6 +82,7 @@ void Parity(const std::vector<Set>& sets, const QString& path, const QString& ti
     p.drawLine(map(low, low), map(high, high));
     int row = 0;
     for (size_t i = 0; i < sets.size(); ++i) {
+        if (sets[i].comparison.points.empty()) continue; // refused: no points, in the table only
         const QColor colour = kColours[i % std::size(kColours)];
         p.setPen(QPen(colour.darker(130), 1));
         p.setBrush(colour);
@@ -124,14 +127,27 @@ int main(int argc, char** argv) {
     std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     for (const Set& s : sets) {
         const VleComparison& c = s.comparison;
+        if (!c.ok()) { // the library refuses the set: the reason in place of the deviations
+            std::printf("| %s | %g | %zu | refused | %s | | | | | |\n", qPrintable(Label(s)),
+                        s.data.pressureKPa, s.data.points.size(),
+                        c.first < 0 || c.second < 0 ? "a component the library does not know"
+                                                    : VleMessage(*read.data, c.result, "ENG", ".").c_str());
+            continue;
+        }
         std::printf("| %s | %g | %zu | %s | %.4f | %.4f | %.2f | %.2f | ", qPrintable(Label(s)),
                     s.data.pressureKPa, s.data.points.size(), std::string(ModelKey(c.result.model)).c_str(),
                     c.meanAbsDy, c.maxAbsDy, c.meanAbsDT, c.maxAbsDT);
         for (const MeasuredAzeotrope& az : c.measuredAzeotropes) std::printf("%.3f, %.2f ", az.x, az.T);
         if (c.measuredAzeotropes.empty()) std::printf("none ");
         std::printf("| ");
-        for (const Azeotrope& az : c.result.azeotropes)
-            std::printf("%.3f, %.2f ", c.result.a == c.first ? az.x : 1 - az.x, az.T);
+        for (const Azeotrope& az : c.result.azeotropes) {
+            const bool same = c.result.a == c.first;
+            std::printf("%.3f, %.2f ", same ? az.x : 1 - az.x, az.T);
+            // The two liquids the vapour boils from, in the set's own component.
+            if (az.heterogeneous)
+                std::printf("(heterogeneous: liquids %.3f and %.3f) ", same ? az.liquid1 : 1 - az.liquid2,
+                            same ? az.liquid2 : 1 - az.liquid1);
+        }
         if (c.result.azeotropes.empty()) std::printf("none ");
         std::printf("|\n");
     }

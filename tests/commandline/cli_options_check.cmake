@@ -49,9 +49,11 @@ expect_contains("--help --lang ESP" "${spanish}" "Estado de salida:")
 run_apart(short err code -h --json)
 expect("-h" "${short}" "${english}")
 
-# Every example of the help runs as shown (column.mct is a case saved first).
+# Every example of the help runs as shown (column.mct is a case saved first, two-feeds.json a column).
 run_apart(out err code --save column.mct --xd 0.9)
 expect("saving column.mct" "${code}" "0")
+file(WRITE "${WORK}/two-feeds.json" [[{"equilibrium": {"alpha": 2.5},
+  "feeds": [{"F": 100, "z": 0.6, "q": 1}, {"F": 50, "z": 0.3, "q": 0.5}], "xD": 0.95, "xB": 0.05, "R": 2}]])
 string(FIND "${english}" "Examples:\n" at)
 string(SUBSTRING "${english}" ${at} -1 examples)
 string(REGEX MATCHALL "\n  zorvek-cli [^\n]+" lines "${examples}")
@@ -65,7 +67,7 @@ foreach(line IN LISTS lines)
   run_apart(out err code ${arguments})
   expect("example '${line}'" "${code}" "0")
 endforeach()
-foreach(file column.pdf diagram.png diagram.svg)
+foreach(file column.pdf diagram.png diagram.svg two-feeds.png)
   if(NOT EXISTS "${WORK}/${file}")
     message(FATAL_ERROR "the examples did not write ${file}")
   endif()

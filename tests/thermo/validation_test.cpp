@@ -32,7 +32,7 @@ MeasuredSet ReadSet(const std::string& name) {
 
 struct Expected {
     const char* file;
-    const char* model;  // ModelKey of the model the automatic choice takes
+    const char* model;  // ModelKey of the model the automatic choice takes; nullptr: the library refuses
     double meanAbsDy;   // upper bounds of what the model reaches
     double maxAbsDT;    // [K]
     int azeotropes;     // the model's azeotropes inside the measured range of x
@@ -44,29 +44,43 @@ struct Expected {
 // Rounded up from what the library reaches today (mean |dy| to 0.001, |dT| to 0.1 K, azeotrope x to
 // 0.005); docs/validation.md shows the figures themselves.
 const Expected kExpected[] = {
+    {"acetone__chloroform__101.3kPa.csv", "nrtl", 0.007, 0.3, 1, 0.04, 0.1, ""}, // maximum-boiling
     // 0.6 K since ethanol's boiling point was corrected to the measured one (the DECHEMA parameters were
     // fitted with the older vapour pressure); mean |dy| fell from 0.011 to 0.009.
     {"acetone__ethanol__101.3kPa.csv", "nrtl", 0.010, 0.6, 0, 0, 0, ""},
     {"dimethyl-carbonate__ethylene-carbonate__25kPa.csv", "ideal", 0.020, 15.8, 0, 0, 0,
-     "no NRTL pair and no original UNIFAC groups for the carbonates: Raoult's law, T up to 16 K off"},
+     "no NRTL pair and no UNIFAC groups (original or modified) for the carbonates: Raoult's law, T up to "
+     "16 K off"},
     {"dimethyl-carbonate__propylene-carbonate__25kPa.csv", "ideal", 0.021, 10.0, 0, 0, 0,
-     "no NRTL pair and no original UNIFAC groups for the carbonates: Raoult's law, T up to 10 K off"},
+     "no NRTL pair and no UNIFAC groups (original or modified) for the carbonates: Raoult's law, T up to "
+     "10 K off"},
     {"ethanol__water__101.325kPa.csv", "dortmund", 0.005, 0.9, 0, 0, 0,
      "the set ends at its azeotrope (x 0.8943, 351.30 K); the model's, at x 0.8975 and 351.29 K, lies just "
      "beyond the measured range"},
     {"ethanol__water__101.3kPa.csv", "dortmund", 0.004, 0.4, 1, 0.005, 0.1, ""},
     {"ethanol__water__33.33kPa.csv", "dortmund", 0.014, 0.9, 0, 0, 0, ""}, // data stop below the azeotrope
+    // Worse since ethanol's boiling point was corrected (mean |dy| 0.0030, |dT| 0.28 K and the azeotrope's
+    // T exact before): the DECHEMA parameters were fitted with the older vapour pressure. Still the
+    // closest of the library's models for the pair.
+    {"ethyl-acetate__ethanol__101.3kPa.csv", "nrtl", 0.005, 0.4, 1, 0.005, 0.2, ""},
     // Modified UNIFAC: y closer than original UNIFAC's (0.014), T further at the dilute end.
     {"isopropanol__water__101.33kPa.csv", "dortmund", 0.012, 2.5, 1, 0.01, 0.4, ""},
     {"methanol__benzene__101.325kPa.csv", "nrtl", 0.010, 0.4, 1, 0.005, 0.2, ""},
     {"methanol__dimethyl-carbonate__101.32kPa.csv", "ideal", 0.074, 9.7, 0, 0, 0,
-     "no NRTL pair and no original UNIFAC groups for dimethyl carbonate: Raoult's law misses the "
-     "azeotrope"},
+     "no NRTL pair, no UNIFAC groups for dimethyl carbonate and no modified UNIFAC interaction between "
+     "carbonates and alcohols: Raoult's law misses the azeotrope"},
     {"methanol__toluene__101.3kPa.csv", "nrtl", 0.004, 0.7, 1, 0.005, 0.2, ""},
     {"methanol__water__97.99kPa.csv", "nrtl", 0.040, 4.0, 0, 0, 0,
      "the set's own water end point (373.22 K at 97.99 kPa) lies 1 K above water's boiling point there"},
     {"methyl-tert-butyl-ether__methanol__101.33kPa.csv", "nrtl", 0.013, 1.0, 1, 0.045, 0.5, ""},
+    // Modified UNIFAC: T closer than original UNIFAC's (1.48 K), y a little further (0.0133).
+    {"n-heptane__n-nonane__101.3kPa.csv", "dortmund", 0.015, 1.4, 0, 0, 0, ""},
     {"propylene-carbonate__ethylene-carbonate__4.99kPa.csv", "ideal", 0.011, 0.7, 0, 0, 0, ""},
+    {"toluene__o-xylene__101.3kPa.csv", "dortmund", 0.020, 0.6, 0, 0, 0,
+     "the set's relative volatility rises from 2.3 to 3.5 towards toluene, where an ideal solution keeps "
+     "2.5-2.7 and the set's own temperatures follow Raoult's law within 0.6 K: y off by up to 0.043"},
+    // The heterogeneous azeotrope: NRTL's two liquids boil together, the x-y curve flat across them.
+    {"water__1-butanol__101.33kPa.csv", "nrtl", 0.012, 0.5, 1, 0.015, 0.3, ""},
     // Modified UNIFAC with acetic acid dimerising in the vapour: no spurious azeotrope any more (original
     // UNIFAC with an ideal vapour put one near x = 0.84, T 2-4 K low, mean |dy| 0.061).
     {"water__acetic-acid__101.33kPa.csv", "dortmund", 0.013, 0.7, 0, 0, 0, ""},
@@ -152,6 +166,13 @@ TEST(Validation, EachPairReachesItsMeasurements) {
         const MeasuredSet set = ReadSet(e.file);
         const VleComparison c = CompareWithMeasured(Library(), set);
         ASSERT_TRUE(c.first >= 0 && c.second >= 0) << "a component the library does not know";
+        // A set the library refuses is a limit stated in the table; one it comes to compute fails here, to be
+        // held to what it reaches instead.
+        if (!e.model) {
+            EXPECT_FALSE(c.ok());
+            EXPECT_STRNE(e.limit, "");
+            continue;
+        }
         EXPECT_TRUE(c.ok()) << VleMessage(Library(), c.result, "ENG", ".");
         if (!c.ok()) continue;
         std::printf("%-55s %-7s mean|dy| %.5f max|dy| %.5f mean|dT| %.3f max|dT| %.3f", e.file,

@@ -1,0 +1,181 @@
+#include "cli_column.h"
+
+#include "cli_input.h"
+#include "cli_json.h"
+#include "column.h"
+#include "columnjson.h"
+#include "columntext.h"
+
+#ifdef ZORVEK_CLI_PDF
+#include <QFont>
+#include <QGuiApplication>
+#include <memory>
+
+#include "casepages.h"
+#include "columndiagram.h"
+#include "diagramexport.h"
+#endif
+
+namespace zorvek {
+
+namespace {
+
+const char* CondenserWord(CondenserKind k) {
+    switch (k) {
+    case CondenserKind::Total:
+        return "total";
+    case CondenserKind::Partial:
+        return "partial";
+    case CondenserKind::None:
+        return "none";
+    }
+    return "";
+}
+
+const char* ReboilerWord(ReboilerKind k) {
+    switch (k) {
+    case ReboilerKind::Partial:
+        return "partial";
+    case ReboilerKind::Total:
+        return "total";
+    case ReboilerKind::Steam:
+        return "steam";
+    case ReboilerKind::None:
+        return "none";
+    }
+    return "";
+}
+
+std::string JsonColumn(const ColumnOutcome& o, const std::string& lang) {
+    std::string out;
+    auto put = [&out](const auto&... parts) { (out.append(parts), ...); };
+    put("{\"ok\": ", o.ok ? "true" : "false",
+        ", \"mode\": ", JsonString(o.mode == ColumnMode::Design ? "design" : "rating"));
+    put(", \"condenser\": ", JsonString(CondenserWord(o.condenser)),
+        ", \"reboiler\": ", JsonString(ReboilerWord(o.reboiler)));
+    if (o.ok) {
+        put(", \"xD\": ", JsonNumber(o.xD), ", \"xB\": ", JsonNumber(o.xB), ", \"D\": ", JsonNumber(o.D),
+            ", \"B\": ", JsonNumber(o.B), ", \"steam\": ", JsonNumber(o.steam));
+        put(", \"R\": ", JsonNumber(o.R), ", \"boilup\": ", JsonNumber(o.boilup),
+            ", \"Rmin\": ", JsonNumber(o.Rmin), ", \"boilupMin\": ", JsonNumber(o.boilupMin),
+            ", \"pinch\": ");
+        if (o.pinch) {
+            put("{\"kind\": ", JsonString(ColumnPinchKindName(o.pinch->kind)),
+                ", \"section\": ", std::to_string(o.pinch->section));
+            if (o.pinch->kind == ColumnPinchKind::Feed) put(", \"feed\": ", std::to_string(o.pinch->event));
+            if (o.pinch->kind == ColumnPinchKind::Draw) put(", \"draw\": ", std::to_string(o.pinch->event));
+            put(", \"x\": ", JsonNumber(o.pinch->x), ", \"y\": ", JsonNumber(o.pinch->y), "}");
+        } else {
+            put("null");
+        }
+        put(", \"Nmin\": ", JsonNumber(o.Nmin), ", \"N\": ", JsonNumber(o.N),
+            ", \"stagesWhole\": ", std::to_string(o.stagesWhole), ", \"murphree\": ", JsonNumber(o.murphree));
+        put(", \"feedStages\": [");
+        for (size_t i = 0; i < o.feeds.size(); ++i) put(i ? ", " : "", std::to_string(o.feeds[i].stage));
+        put("], \"NF\": [");
+        for (size_t i = 0; i < o.feeds.size(); ++i) put(i ? ", " : "", JsonNumber(o.feeds[i].position));
+        put("], \"drawStages\": [");
+        for (size_t i = 0; i < o.draws.size(); ++i) put(i ? ", " : "", std::to_string(o.draws[i].stage));
+        put("], \"draws\": [");
+        for (size_t i = 0; i < o.draws.size(); ++i) {
+            const ColumnDrawResult& d = o.draws[i];
+            const bool liquid = d.phase == DrawPhase::Liquid;
+            put(i ? ", " : "", "{\"phase\": ", JsonString(liquid ? "liquid" : "vapour"),
+                ", \"F\": ", JsonNumber(d.F), ", \"stage\": ", std::to_string(d.stage),
+                ", \"x\": ", JsonNumber(liquid ? d.composition : d.x),
+                ", \"y\": ", JsonNumber(liquid ? d.y : d.composition), "}");
+        }
+        put("], \"sections\": [");
+        for (size_t i = 0; i < o.sections.size(); ++i) {
+            const ColumnSection& s = o.sections[i];
+            put(i ? ", " : "", "{\"top\": ", std::to_string(s.top),
+                ", \"bottom\": ", std::to_string(s.bottom), ", \"L\": ", JsonNumber(s.L),
+                ", \"V\": ", JsonNumber(s.V), ", \"slope\": ", JsonNumber(s.slope),
+                ", \"intercept\": ", JsonNumber(s.intercept), "}");
+        }
+        put("], \"steps\": [");
+        for (size_t i = 0; i < o.steps.size(); ++i)
+            put(i ? ", " : "", "{\"stage\": ", std::to_string(o.steps[i].stage),
+                ", \"x\": ", JsonNumber(o.steps[i].x), ", \"y\": ", JsonNumber(o.steps[i].y), "}");
+        put("], \"residual\": ", JsonNumber(o.residual));
+    }
+    put(", \"error\": ", JsonString(o.ok ? "" : o.error.In(lang)), "}\n");
+    return out;
+}
+
+// The diagram of the column as --png and --svg write it; the error text of the first that fails.
+std::optional<std::string> WriteColumnPictures(const ColumnCliRequest& request, const ColumnOutcome& outcome,
+                                               const std::string& nameA) {
+    const CasePictures& pictures = request.pictures;
+    if (pictures.pngPath.empty() && pictures.svgPath.empty()) return std::nullopt;
+#ifdef ZORVEK_CLI_PDF
+    const std::unique_ptr<QGuiApplication> app = EnsureGuiApplication();
+    DiagramOptions options;
+    options.UiLanguage = QString::fromStdString(request.lang);
+    options.DecimalSymbol = QString::fromStdString(request.decimal);
+    AxisTitlesFor(QString::fromStdString(nameA), options.UiLanguage, options.AxisTitleX, options.AxisTitleY);
+    // The export draws its background; the column is drawn over it.
+    options.overlays = [&outcome](DiagramCanvas& canvas, const DiagramOptions& o) {
+        DrawColumnContent(canvas, outcome, o);
+    };
+    DesignOutcome background;
+    background.reached = Reached::Background;
+    QFont font("Arial");
+    font.setPixelSize(11);
+    const QSize pixels(pictures.width, pictures.height);
+    const double scale = PictureScale(pixels, 1);
+    for (const auto& [path, write] :
+         {std::pair{pictures.pngPath, &WriteDiagramPng}, std::pair{pictures.svgPath, &WriteDiagramSvg}}) {
+        if (path.empty()) continue;
+        PictureError error;
+        if (!write(QString::fromStdString(path), &background, options, font, pixels, scale, &error))
+            return "ERROR: Unable to export the diagram: " + path +
+                   " - Error : " + std::to_string(error.code) + " - " + error.description.toStdString();
+    }
+    return std::nullopt;
+#else
+    (void)outcome, (void)nameA;
+    return "--png and --svg need the Qt build";
+#endif
+}
+
+} // namespace
+
+int RunColumnCli(const ColumnCliRequest& request, std::ostream& out, std::ostream& err) {
+    json::Value document;
+    std::string error;
+    if (!ReadJsonInput(request.path, document, error)) {
+        err << "zorvek-cli: " << error << "\n";
+        return 2;
+    }
+    ColumnRequest column;
+    if (auto e = ReadColumnJson(document, column)) {
+        err << "zorvek-cli: " << *e << "\n";
+        return 2;
+    }
+    EquilibriumSpec equilibrium;
+    if (auto e = ReadEquilibriumSpec(*column.equilibrium, "equilibrium", equilibrium)) {
+        err << "zorvek-cli: " << *e << "\n";
+        return 2;
+    }
+    ResolvedEquilibrium resolved;
+    if (auto e = ResolveEquilibrium(equilibrium, request.lang, request.decimal, resolved)) {
+        err << *e << "\n";
+        return 2;
+    }
+    column.spec.model = resolved.model;
+    column.spec.DecimalSymbol = request.decimal;
+    const ColumnOutcome outcome = SolveColumn(column.spec);
+    if (auto e = WriteColumnPictures(request, outcome, resolved.nameA)) {
+        err << *e << "\n";
+        return 2;
+    }
+    if (request.json) {
+        out << JsonColumn(outcome, request.lang);
+    } else {
+        out << resolved.vle.notices << ColumnReportText(outcome, request.lang, request.decimal);
+    }
+    return outcome.ok ? 0 : 1;
+}
+
+} // namespace zorvek

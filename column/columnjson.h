@@ -1,0 +1,21 @@
+// The column as a JSON object (zorvek-cli --column): its members read into the column's specification,
+// every missing, unknown or mistyped member a one-line error naming its key path. The "equilibrium"
+// member is left to the caller, which shares it with the other JSON inputs.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "column.h"
+#include "json.h"
+
+namespace zorvek {
+
+struct ColumnRequest {
+    ColumnSpec spec;                          // all but the model
+    const json::Value* equilibrium = nullptr; // the "equilibrium" member, inside the document read
+};
+
+// Reads the document's root object; nothing when it is a column, else the error naming the key.
+std::optional<std::string> ReadColumnJson(const json::Value& root, ColumnRequest& request);
+
+} // namespace zorvek

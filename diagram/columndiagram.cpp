@@ -1,0 +1,308 @@
+#include "columndiagram.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "legend.h"
+
+namespace zorvek {
+
+namespace {
+
+// A width in millimetres as whole printer pixels, never thinner than one.
+double PageWidth(const DiagramCanvas& canvas, double mm) {
+    const double w = std::nearbyint(mm / 25.4 * canvas.Resolution());
+    return w > 0 ? w : 1;
+}
+
+void Text(DiagramCanvas& canvas, QPointF at, const QString& text) {
+    canvas.SetTextPosition(at.x(), at.y());
+    canvas.PrintText(text);
+}
+
+QString Pick(const DiagramOptions& options, const char* esp, const char* eng) {
+    if (options.UiLanguage == "ESP") return QString::fromUtf8(esp);
+    if (options.UiLanguage == "ENG") return QString::fromUtf8(eng);
+    return {};
+}
+
+bool InSquare(StairPoint p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && p.x >= 0 && p.x <= 1 && p.y >= 0 && p.y <= 1;
+}
+
+class Painter {
+  public:
+    Painter(DiagramCanvas& canvas, const ColumnOutcome& o, const DiagramOptions& options,
+            const ColumnDrawOptions& column)
+        : c_(canvas), o_(o), options_(options), column_(column), box_(PlotBoxOf(canvas, options)),
+          page_(canvas.IsPage()) {}
+
+    void Draw();
+
+  private:
+    QPointF Map(StairPoint p) const { return box_.Map(p.x, p.y); }
+    void Segment(StairPoint a, StairPoint b, const QColor& colour) {
+        const QPointF pa = Map(a), pb = Map(b);
+        c_.Line(pa.x(), pa.y(), pb.x(), pb.y(), colour);
+    }
+    void Width(double pictureWidth, double pageMm) {
+        c_.SetDrawWidth(page_ ? PageWidth(c_, pageMm) : pictureWidth);
+    }
+    // A marked point: the window's marker on the screen diagram, a disc elsewhere, and its label.
+    void Mark(const ColumnMarker& marker, const QColor& colour, const QString& label,
+              bool qPointLabel = false);
+    void Points();
+    void Lines();
+    void Staircase();
+    void Legend();
+    void ClipToPlot() {
+        if (box_.Zoomed()) c_.SetClipArea(QRectF(box_.e, box_.h - box_.K, box_.f, box_.K));
+    }
+    void EndClip() {
+        if (box_.Zoomed()) c_.ClearClipArea();
+    }
+    QString FeedLabel(int i) const {
+        return o_.feeds.size() == 1 ? QString("(Zf, Zf)") : QString("F%1").arg(i + 1);
+    }
+
+    DiagramCanvas& c_;
+    const ColumnOutcome& o_;
+    const DiagramOptions& options_;
+    const ColumnDrawOptions& column_;
+    PlotBox box_;
+    bool page_;
+    std::vector<QRectF> labels_; // where the points' marks and labels went, for the legend to keep off
+};
+
+void Painter::Mark(const ColumnMarker& marker, const QColor& colour, const QString& label, bool qPointLabel) {
+    if (!InSquare(marker.at)) return;
+    const QPointF p = Map(marker.at);
+    const double q = marker.kind == ColumnMarker::Kind::FeedMeeting ? o_.feeds[marker.index].q : 1;
+    const QPointF at = qPointLabel ? QPointLabelAt(c_, p, q) : StreamLabelAt(c_, p);
+    labels_.push_back(QRectF(at, QSizeF(c_.TextWidth(label), c_.TextHeight(label)))
+                          .united(QRectF(p - QPointF(6, 6), QSizeF(12, 12))));
+    switch (c_.Identity()) {
+    case CanvasIdentity::Picture1:
+        if (column_.placeMarker)
+            column_.placeMarker(marker, p.x(), p.y());
+        else
+            c_.FilledCircle(p.x(), p.y(), 5, colour);
+        Text(c_, at, label);
+        break;
+    case CanvasIdentity::Picture4:
+        c_.FilledCircle(p.x(), p.y(), 5, colour);
+        Text(c_, at, label);
+        break;
+    case CanvasIdentity::Page:
+        Text(c_, at, label);
+        c_.FilledCircle(p.x(), p.y(), 1, colour);
+        break;
+    }
+}
+
+void Painter::Points() {
+    for (const ColumnMarker& m : ColumnMarkers(o_)) {
+        switch (m.kind) {
+        case ColumnMarker::Kind::Distillate:
+            Mark(m, ColourOf(DiagramColour::DistillateDisc, c_, options_), "(Xd, Yd)");
+            break;
+        case ColumnMarker::Kind::Bottoms:
+            Mark(m, ColourOf(DiagramColour::BottomsDisc, c_, options_), m.at.y == 0 ? "(Xb, 0)" : "(Xb, Yb)");
+            break;
+        case ColumnMarker::Kind::Feed:
+            Mark(m, ColourOf(DiagramColour::FeedDisc, c_, options_), FeedLabel(m.index));
+            break;
+        case ColumnMarker::Kind::FeedMeeting:
+            Mark(m, ColourOf(DiagramColour::QPointDisc, c_, options_),
+                 o_.feeds.size() == 1 ? QString("(Xq, Yq)") : QString("q%1").arg(m.index + 1), true);
+            break;
+        case ColumnMarker::Kind::Draw:
+            Mark(m, DrawColour(c_, options_), QString("S%1").arg(m.index + 1));
+            break;
+        }
+    }
+}
+
+void Painter::Lines() {
+    Width(2, 0.4);
+    const int n = static_cast<int>(o_.sections.size());
+    for (int k = 0; k < n; ++k) {
+        const ColumnSection& s = o_.sections[k];
+        if (s.from.x == s.to.x && s.from.y == s.to.y) continue;
+        Segment(s.from, s.to, SectionColour(k, n, c_, options_));
+    }
+    // Each feed's q-line from its point on the diagonal to the curve; each draw's line at its composition.
+    const QColor qline = ColourOf(DiagramColour::QLine, c_, options_);
+    for (const ColumnFeedResult& f : o_.feeds)
+        if (f.onCurve) Segment({f.z, f.z}, *f.onCurve, qline);
+    const QColor draw = DrawColour(c_, options_);
+    for (const ColumnDrawResult& d : o_.draws) {
+        FailureRecord failures;
+        const double c = d.composition;
+        const StairPoint onCurve = d.phase == DrawPhase::Liquid
+                                       ? StairPoint{c, o_.model.EquilibriumY(c, failures)}
+                                       : StairPoint{o_.model.EquilibriumX(c, failures), c};
+        if (!failures.Failed()) Segment({c, c}, onCurve, draw);
+    }
+}
+
+void Painter::Staircase() {
+    if (o_.staircase.empty()) return;
+    Width(2, 0.4);
+    const QColor colour = ColourOf(DiagramColour::Staircase, c_, options_);
+    const double gap = page_ ? 0.5 : 2;
+    QPointF current = Map(o_.staircase[0]);
+    for (size_t i = 0; i < o_.staircase.size(); ++i) {
+        const QPointF p = Map(o_.staircase[i]);
+        c_.Line(current.x(), current.y(), p.x(), p.y(), colour);
+        current = p;
+        if (i % 2 == 1) { // a stage's point on the curve
+            const QString stage = QString::number((i + 1) / 2);
+            Text(c_, QPointF(p.x() - c_.TextWidth(stage) - gap, p.y() - c_.TextHeight(stage) - gap), stage);
+        }
+    }
+    // The feed and draw stages: a ring on the stage's point and the stream's name below-left of it.
+    auto markStage = [&](int stage, const QString& name, const QColor& ringColour) {
+        if (stage < 1 || static_cast<size_t>(stage) > o_.steps.size()) return;
+        const ColumnStep& s = o_.steps[static_cast<size_t>(stage) - 1];
+        const QPointF p = Map({s.x, s.y});
+        c_.FilledCircle(p.x(), p.y(), page_ ? 0.7 : 3, ringColour);
+        Text(c_, QPointF(p.x() - c_.TextWidth(name) - gap, p.y() + gap), name);
+    };
+    for (size_t i = 0; i < o_.feeds.size(); ++i)
+        if (!o_.feeds[i].belowLastStage)
+            markStage(o_.feeds[i].stage, QString("F%1").arg(i + 1),
+                      ColourOf(DiagramColour::FeedDisc, c_, options_));
+    for (size_t i = 0; i < o_.draws.size(); ++i)
+        markStage(o_.draws[i].stage, QString("S%1").arg(i + 1), DrawColour(c_, options_));
+}
+
+void Painter::Legend() {
+    struct Entry {
+        QColor colour;
+        QString text;
+    };
+    std::vector<Entry> entries;
+    const int n = static_cast<int>(o_.sections.size());
+    for (int k = 0; k < n; ++k) {
+        const ColumnSection& s = o_.sections[k];
+        if (s.from.x == s.to.x && s.from.y == s.to.y) continue; // no line drawn (no reflux above stage 1)
+        entries.push_back({SectionColour(k, n, c_, options_),
+                           Pick(options_, "Recta operativa del tramo ", "Operating line of section ") +
+                               QString::number(k + 1)});
+    }
+    entries.push_back({ColourOf(DiagramColour::QLine, c_, options_),
+                       Pick(options_, "Rectas q de las alimentaciones", "q-lines of the feeds")});
+    if (!o_.draws.empty())
+        entries.push_back({DrawColour(c_, options_), Pick(options_, "Extracciones laterales", "Side draws")});
+    const int count = static_cast<int>(entries.size());
+    if (page_) {
+        const double lx = box_.e + 0.405 * box_.f;
+        for (int i = 0; i < count; ++i) {
+            const double ly = box_.h - (0.12 + 0.03 * (count - 1 - i)) * box_.K;
+            c_.Line(lx - 2, ly, lx - 17, ly, entries[i].colour);
+            Text(c_, QPointF(lx, ly - 2), entries[i].text);
+        }
+        return;
+    }
+    // The main diagram's rows (0.18, 0.15, 0.12 of the height up) for three entries, more rising above,
+    // never closer than a line of text; the block moves a row at a time off the points' labels and the
+    // axis titles when it would cover them.
+    const double lineHeight = c_.TextHeight(entries[0].text);
+    const double step = std::max(0.03 * box_.K, lineHeight + 2);
+    double widest = 0;
+    for (const Entry& e : entries) widest = std::max(widest, c_.TextWidth(e.text));
+    // Against the right side of the frame where there is room: the feeds' points sit nearer the middle.
+    const double lx = std::max(box_.e + 0.405 * box_.f, box_.e + box_.f - 3 - widest);
+    std::vector<QRectF> keepOff = labels_;
+    for (const PlacedText& title : PictureAxisTitles(c_, options_))
+        keepOff.emplace_back(title.at, QSizeF(c_.TextWidth(title.text), c_.TextHeight(title.text)));
+    auto rowOf = [&](int i, int shift) { return box_.h - 0.12 * box_.K - (count - 1 - i + shift) * step; };
+    auto block = [&](int shift) {
+        const double top = rowOf(0, shift) - 9, bottom = rowOf(count - 1, shift) - 9 + lineHeight;
+        return QRectF(QPointF(lx - 7 - 3 * box_.e, top), QPointF(lx + widest, bottom));
+    };
+    int shift = 0;
+    for (int tries : {0, -1, 1, -2, 2, -3, 3, 4, 5, 6}) {
+        const QRectF b = block(tries);
+        if (b.bottom() > box_.h - 2 || b.top() < box_.h - box_.K + 2) continue;
+        bool clear = true;
+        for (const QRectF& r : keepOff) clear = clear && !b.intersects(r);
+        if (clear) {
+            shift = tries;
+            break;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const double ly = rowOf(i, shift);
+        c_.Line(lx - 7, ly, lx - 7 - 3 * box_.e, ly, entries[i].colour);
+        Text(c_, QPointF(lx, ly - 9), entries[i].text);
+    }
+}
+
+void Painter::Draw() {
+    if (o_.reached == ColumnReached::Nothing) return;
+    if (o_.reached != ColumnReached::Points) DrawEquilibriumCurve(c_, o_.model, options_);
+    Width(2, 0.4);
+    ClipToPlot();
+    if (o_.reached == ColumnReached::Complete) {
+        Lines();
+        Staircase();
+    }
+    Points();
+    EndClip();
+    if (o_.reached == ColumnReached::Complete) {
+        Width(2, 0.4);
+        Legend();
+        DrawAxisTitles(c_, options_);
+    }
+}
+
+} // namespace
+
+std::vector<ColumnMarker> ColumnMarkers(const ColumnOutcome& o) {
+    std::vector<ColumnMarker> markers;
+    using Kind = ColumnMarker::Kind;
+    const bool solved = o.reached == ColumnReached::Complete;
+    markers.push_back({Kind::Bottoms, 0, solved ? o.bottom : StairPoint{o.xB, o.xB}});
+    for (size_t i = 0; i < o.feeds.size(); ++i)
+        markers.push_back({Kind::Feed, static_cast<int>(i), {o.feeds[i].z, o.feeds[i].z}});
+    markers.push_back({Kind::Distillate, 0, {o.xD, o.xD}});
+    if (solved) {
+        for (size_t i = 0; i < o.feeds.size(); ++i)
+            if (!o.feeds[i].belowLastStage)
+                markers.push_back({Kind::FeedMeeting, static_cast<int>(i), o.feeds[i].onLines});
+        for (size_t i = 0; i < o.draws.size(); ++i)
+            markers.push_back({Kind::Draw, static_cast<int>(i), o.draws[i].onLines});
+    }
+    return markers;
+}
+
+QColor SectionColour(int k, int n, const DiagramCanvas& canvas, const DiagramOptions& options) {
+    const QColor top = ColourOf(DiagramColour::Enriching, canvas, options);
+    const QColor bottom = ColourOf(DiagramColour::Exhausting, canvas, options);
+    if (n <= 1) return top;
+    const double t = double(k) / (n - 1);
+    auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
+    return QColor(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()),
+                  mix(top.blue(), bottom.blue()));
+}
+
+QColor DrawColour(const DiagramCanvas& canvas, const DiagramOptions& options) {
+    if (canvas.IsPage() && options.BlackAndWhite) return Qt::black;
+    return {170, 0, 150};
+}
+
+void DrawColumnContent(DiagramCanvas& canvas, const ColumnOutcome& outcome, const DiagramOptions& options,
+                       const ColumnDrawOptions& column) {
+    Painter(canvas, outcome, options, column).Draw();
+}
+
+void DrawColumnDiagram(DiagramCanvas& canvas, const ColumnOutcome& outcome, const DiagramOptions& options,
+                       const ColumnDrawOptions& column) {
+    canvas.Clear();
+    DrawBackground(canvas, options);
+    DrawColumnContent(canvas, outcome, options, column);
+}
+
+} // namespace zorvek

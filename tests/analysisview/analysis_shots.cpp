@@ -3,8 +3,8 @@
 // below the true minimum, as the main window shows it (its lines crossing the curve, the reason under the
 // error line) at 800 x 600 and 1400 x 900; the three overlays with their legend entries; and the diagram
 // alone at R = 1.3 with the true minimum reflux line, for the manual.
-// Usage: analysis_shots FOLDER [TABLE]: the ethanol-water table of the tests, or the table file given
-// (as zorvek-cli --system "ethanol/water" --vle-out writes it, so that the numbers are the manual's).
+// Usage: analysis_shots FOLDER [TABLE]: the ethanol-water table of the tests (NRTL, whose numbers the
+// manual quotes), or the table file given (as zorvek-cli --system "ethanol/water" --vle-out writes it).
 #include <QAction>
 #include <QApplication>
 #include <QDir>

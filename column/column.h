@@ -31,6 +31,7 @@ struct ColumnFeed {
     double z = 0;             // mole fraction of A
     double q = 1;             // thermal state: liquid fraction the feed adds to the liquid flow [-]
     std::optional<int> stage; // numbered from the top; nothing: where it is optimal (design)
+    bool operator==(const ColumnFeed&) const = default;
 };
 
 // A side product taken from the liquid or the vapour leaving a stage. Given by its composition (design:
@@ -41,6 +42,7 @@ struct ColumnDraw {
     double F = 0;
     std::optional<double> composition;
     std::optional<int> stage;
+    bool operator==(const ColumnDraw&) const = default;
 };
 
 struct ColumnSpec {

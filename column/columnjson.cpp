@@ -62,7 +62,8 @@ void ReadDraw(const json::Value& v, const std::string& path, ColumnDraw& draw, j
 
 } // namespace
 
-std::optional<std::string> ReadColumnJson(const json::Value& root, ColumnRequest& request) {
+std::optional<std::string> ReadColumnJson(const json::Value& root, ColumnRequest& request,
+                                          bool needsEquilibrium) {
     ColumnSpec& s = request.spec;
     json::Fields f(root, "");
     request.equilibrium = f.Object("equilibrium");
@@ -97,7 +98,7 @@ std::optional<std::string> ReadColumnJson(const json::Value& root, ColumnRequest
     s.stages = f.Integer("stages");
     s.D = f.Number("D");
     if (const std::optional<double> E = f.Number("murphree")) s.murphree = *E;
-    if (f.ok() && !request.equilibrium) f.Fail("missing key equilibrium");
+    if (f.ok() && needsEquilibrium && !request.equilibrium) f.Fail("missing key equilibrium");
     if (f.ok() && !f.Has("feeds")) f.Fail("missing key feeds");
     f.Finish();
     return f.error();

@@ -16,6 +16,8 @@ struct ColumnRequest {
 };
 
 // Reads the document's root object; nothing when it is a column, else the error naming the key.
-std::optional<std::string> ReadColumnJson(const json::Value& root, ColumnRequest& request);
+// Without needsEquilibrium a missing "equilibrium" member is no error (a case's configuration line).
+std::optional<std::string> ReadColumnJson(const json::Value& root, ColumnRequest& request,
+                                          bool needsEquilibrium = true);
 
 } // namespace zorvek

@@ -41,6 +41,7 @@
 #include <optional>
 
 #include "caseextras.h"
+#include "columnstate.h"
 #include "columnanalysis.h"
 #include "design.h"
 #include "energycase.h"
@@ -267,6 +268,11 @@ class FormMain : public QMainWindow {
     void mnu_Ensenar_EJERCICIO_Click();
     void mnu_Ensenar_EXAMEN_Click();
 
+    // ---- the general column (formmain_column.cpp, state in columnstate.h) ----
+    const ColumnConfig& ColumnConfiguration() const;
+    // Takes a configuration (from its dialog, a case file or Undo) and recalculates.
+    void SetColumnConfiguration(const ColumnConfig& config);
+
     // ---- drag state (formmain_drag.cpp, formmain_pointer.cpp) ----
     bool DragFlag = false;             // a slider cursor or point marker is being dragged
     int DraggedMarker = -1;            // the point marker being dragged, which stays visible while it is
@@ -404,6 +410,7 @@ class FormMain : public QMainWindow {
     void ShowReachedResults(const DesignOutcome& outcome); // a rejected case: what it reached, no more
     void DimResultFields(bool dim); // Text7..Text12 greyed while the error line holds a message
     bool layoutRunning_ = false;
+    ColumnState column_;
 
     // Desktop conventions (formmain_desktop.cpp and the files it names).
     void SetUpDesktopConventions();

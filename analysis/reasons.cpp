@@ -88,6 +88,14 @@ BilingualText PinchPhrase(const Writer& w, const MinimumReflux& m) {
         return {
             Fill("un punto de tangencia de la recta operativa de agotamiento en x = {0}, y = {1}", {x, y}),
             Fill("a tangent pinch of the exhausting operating line at x = {0}, y = {1}", {x, y})};
+    case PinchKind::Flow:
+        return {
+            Fill("el caudal de vapor de la sección de agotamiento, que se anula: las rectas operativas se "
+                 "cortan en x = xB = {0}, y = {1}",
+                 {x, y}),
+            Fill("the vapour flow of the exhausting section, which falls to zero: the operating lines meet "
+                 "at x = xB = {0}, y = {1}",
+                 {x, y})};
     }
     return {};
 }
@@ -410,6 +418,20 @@ BilingualText ExplainStop(const DesignOutcome& o, const DesignStop& stop, const 
             {w.Num(o.xm)});
         break;
     case StopStep::RefluxBelowMinimum: {
+        if (o.pinch.kind != PinchKind::QLine) {
+            // The design's minimum is a tangent pinch: the operating lines at R cross the curve there.
+            if (a.minimum.found) {
+                SayBelowTrueMinimum(w, o, a);
+            } else {
+                w.Say(
+                    "La curva de equilibrio toca la diagonal en x = {0}, entre xB y xD: ninguna relación de "
+                    "reflujo basta para pasar de ese punto.",
+                    "The equilibrium curve touches the diagonal at x = {0}, between xB and xD: no reflux "
+                    "ratio is enough to get past that point.",
+                    {w.Num(o.pinch.x)});
+            }
+            break;
+        }
         w.Say("La relación de reflujo R = {0} no supera la mínima del punto de contacto de la recta q, "
               "Rmin = {1} (x = {2}, y = {3}): las rectas operativas se cortarían por encima de la curva de "
               "equilibrio.",

@@ -14,6 +14,7 @@ enum class AnalysisText {
     PinchQLine,
     PinchEnriching,
     PinchExhausting,
+    PinchFlow,      // the exhausting vapour flow falls to zero first
     SolvedFeasible, // {0}: R, {1}: RminTrue
     ChartTitle,
     SeriesStepped,
@@ -24,6 +25,7 @@ enum class AnalysisText {
     AxisN,
     MurphreePlaceholder,
     MurphreeOutOfRange,
+    ReasonFolded, // the main window's reason line folded to one line
 };
 
 // The text in the current interface language ("" for neither "ESP" nor "ENG").

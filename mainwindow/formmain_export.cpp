@@ -11,6 +11,7 @@
 #include "dialogfolders.h"
 #include "files.h"
 #include "formmain.h"
+#include "overlays.h"
 #include "picturesizedialog.h"
 #include "seams.h"
 
@@ -38,6 +39,7 @@ DiagramOptions FormMain::ExportOptions() {
     options.overlays = [this](DiagramCanvas& canvas, const DiagramOptions& picture) {
         DrawAnalysisOverlays(canvas, picture);
     };
+    options.extraLegend = OverlayLegendEntries(options);
     return options;
 }
 

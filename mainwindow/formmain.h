@@ -39,10 +39,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "caseextras.h"
-#include "columnstate.h"
 #include "columnanalysis.h"
+#include "columnstate.h"
 #include "design.h"
 #include "energycase.h"
 #include "energypanel.h"
@@ -74,6 +75,7 @@ class FormBatch;
 class FormPonchon;
 class FormExercise;
 class FormXYinput;
+class FormColumn;
 struct DiagramOptions;
 struct ReportFields;
 
@@ -256,10 +258,19 @@ class FormMain : public QMainWindow {
     void mnu_Ensenar_EJERCICIO_Click();
     void mnu_Ensenar_EXAMEN_Click();
 
-    // ---- the general column (formmain_column.cpp, state in columnstate.h) ----
+    // ---- the general column (formmain_column*.cpp, state in columnstate.h) ----
     const ColumnConfig& ColumnConfiguration() const;
     // Takes a configuration (from its dialog, a case file or Undo) and recalculates.
     void SetColumnConfiguration(const ColumnConfig& config);
+    void StoreColumnConfiguration(const ColumnConfig& config); // the same without recalculating
+    // The general column the last Calcular solved; null while the configuration is simple.
+    const ColumnOutcome* ColumnOutcomeShown() const;
+    // The Column menu: the dialog (window-modal; its OK applies as one undo step) and the simple column.
+    void mnu_Columna_CONFIG_Click();
+    void mnu_Columna_SIMPLE_Click();
+    FormColumn* ColumnDialog() const;
+    QLabel* ColumnResults() const;                   // the results area's summary of a general column
+    std::vector<QLabel*> ColumnMarkersShown() const; // markers of further feeds and draws on Picture1
 
     // ---- drag state (formmain_drag.cpp, formmain_pointer.cpp) ----
     bool DragFlag = false; // a slider cursor or point marker is being dragged
@@ -396,6 +407,15 @@ class FormMain : public QMainWindow {
     void DimResultFields(bool dim); // Text7..Text12 greyed while the error line holds a message
     bool layoutRunning_ = false;
     ColumnState column_;
+    // The general column (formmain_column.cpp, formmain_columndrag.cpp).
+    void CreateColumnMenu();
+    void AjustaIDIOMA_Column();
+    void ColumnDialogAccepted();
+    void ShowColumnParts(bool general); // results area and sketch, further markers
+    void CalcularColumn(Canvas pic, bool impri);
+    void PlaceColumnMarker(const ColumnMarker& marker, double X, double Y);
+    bool ColumnMarkerEvent(QObject* watched, QEvent* event); // true: the event is taken
+    void ColumnMarkerMove(QPoint globalPos);
 
     // Desktop conventions (formmain_desktop.cpp and the files it names).
     void SetUpDesktopConventions();

@@ -9,6 +9,7 @@
 #include "column.h"
 #include "columncase.h"
 #include "columndiagram.h"
+#include "design.h"
 
 class QAction;
 class QLabel;
@@ -21,6 +22,7 @@ class FormColumn;
 struct ColumnState {
     ColumnConfig config;
     std::optional<ColumnOutcome> outcome; // the last Calcular's, while the configuration is not simple
+    DesignOutcome background;             // the background alone: exports draw the column over it
 
     QMenu* menu = nullptr;
     QAction* configure = nullptr;

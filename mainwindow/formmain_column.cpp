@@ -139,6 +139,7 @@ void FormMain::CalcularColumn(Canvas pic, bool impri) {
     const ColumnCaseFields fields{
         .zF = Read(Text3), .q = Read(Text2), .xD = Read(Text4), .xB = Read(Text5), .R = Read(Text6)};
     column_.outcome = SolveColumn(ColumnSpecFor(column_.config, model, fields, ds));
+    column_.background.reached = Reached::Background;
     ColumnOutcome& o = *column_.outcome;
     // The overall efficiency turns theoretical stages into real ones, as for the simple column.
     const double E = Read(Text15);
@@ -171,6 +172,7 @@ void FormMain::CalcularColumn(Canvas pic, bool impri) {
             "color: %1; }")
             .arg(o.ok ? "black" : "rgb(160, 160, 160)"));
     UpdateAnalysis();
+    LblERROR->setToolTip(QString()); // the analysis's reasons speak of the simple column
     UpdateBatch();
 
     if (pic == Canvas::Picture4) {

@@ -38,6 +38,11 @@ DiagramOptions FormMain::ExportOptions() {
     options.overlays = [this](DiagramCanvas& canvas, const DiagramOptions& picture) {
         DrawAnalysisOverlays(canvas, picture);
     };
+    // A general column: its content over the background that ShownOutcome gives.
+    if (const ColumnOutcome* column = ColumnOutcomeShown())
+        options.overlays = [column](DiagramCanvas& canvas, const DiagramOptions& picture) {
+            DrawColumnContent(canvas, *column, picture);
+        };
     return options;
 }
 
@@ -49,7 +54,8 @@ QString FormMain::ExportDialogFolder() const {
 }
 
 const DesignOutcome* FormMain::ShownOutcome() {
-    return Blank(Picture1->Image()) ? nullptr : &LastOutcome;
+    if (Blank(Picture1->Image())) return nullptr;
+    return ColumnOutcomeShown() ? &column_.background : &LastOutcome;
 }
 
 QImage FormMain::ScreenDiagramImage(QSize pixels, double scale) {

@@ -78,6 +78,13 @@ TEST_F(ColumnWindowTest, AGeneralColumnIsSolvedShownAndUndone) {
     // The report image and the page are drawn from the same column: the image differs from the simple one.
     form->Calcular(FormMain::Canvas::Picture4);
     const QImage general = form->Picture4.copy();
+    const QImage exported = form->ScreenDiagramImage(QSize(400, 400), 1);
+    // The exported picture is the column's: the side draw's colour is in it.
+    bool drawColour = false;
+    for (int y = 0; y < exported.height() && !drawColour; ++y)
+        for (int x = 0; x < exported.width() && !drawColour; ++x)
+            drawColour = exported.pixelColor(x, y) == QColor(170, 0, 150);
+    EXPECT_TRUE(drawColour);
 
     form->mnu_Columna_SIMPLE_Click();
     EXPECT_FALSE(form->ColumnOutcomeShown());
@@ -87,6 +94,7 @@ TEST_F(ColumnWindowTest, AGeneralColumnIsSolvedShownAndUndone) {
     EXPECT_TRUE(form->ColumnMarkersShown().empty());
     form->Calcular(FormMain::Canvas::Picture4);
     EXPECT_NE(form->Picture4, general);
+    EXPECT_NE(form->ScreenDiagramImage(QSize(400, 400), 1), exported);
     EXPECT_TRUE(form->Modified);
 
     form->mnu_Edicion_UNDO_Click();

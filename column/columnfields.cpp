@@ -76,4 +76,25 @@ ColumnResultTexts ColumnResultTextsOf(const ColumnOutcome& o, double E, const st
     return r;
 }
 
+std::vector<RNPoint> ColumnRNCurve(const ColumnSpec& spec, const ColumnOutcome& o, int points) {
+    std::vector<RNPoint> rn;
+    if (o.mode != ColumnMode::Design || o.condenser == CondenserKind::None || !o.Rmin || !(*o.Rmin > 0) ||
+        points < 2)
+        return rn;
+    ColumnSpec at = spec;
+    at.RoverRmin.reset();
+    at.boilup.reset();
+    const double first = 1.02 * *o.Rmin, ratio = 10 / 1.02;
+    rn.reserve(static_cast<size_t>(points));
+    for (int i = 0; i < points; ++i) {
+        RNPoint p;
+        p.R = first * std::pow(ratio, i / double(points - 1));
+        at.R = p.R;
+        const ColumnOutcome solved = SolveColumn(at);
+        if (solved.ok) p.N = solved.N;
+        rn.push_back(p);
+    }
+    return rn;
+}
+
 } // namespace zorvek

@@ -4,8 +4,10 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "column.h"
+#include "columnanalysis.h"
 
 namespace zorvek {
 
@@ -20,5 +22,11 @@ struct ColumnResultTexts {
 // The texts of a solved column (empty texts for a column that was not solved).
 ColumnResultTexts ColumnResultTextsOf(const ColumnOutcome& outcome, double E,
                                       const std::string& decimalSymbol, const std::string& uiLanguage);
+
+// The R-N curve of a designed column with a condenser: the stages N at `points` reflux ratios from 1.02
+// to 10 times Rmin, spaced geometrically (more points near the minimum, where N changes fastest), the
+// column solved at each with everything else as given; N is missing where it cannot be solved. Empty
+// for a rating, a column without a condenser or without a minimum.
+std::vector<RNPoint> ColumnRNCurve(const ColumnSpec& spec, const ColumnOutcome& outcome, int points = 40);
 
 } // namespace zorvek

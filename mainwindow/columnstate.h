@@ -23,6 +23,7 @@ struct ColumnState {
     ColumnConfig config;
     std::optional<ColumnOutcome> outcome; // the last Calcular's, while the configuration is not simple
     DesignOutcome background;             // the background alone: exports draw the column over it
+    ColumnSpec spec;                      // the column solved
 
     QMenu* menu = nullptr;
     QAction* configure = nullptr;

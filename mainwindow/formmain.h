@@ -413,6 +413,7 @@ class FormMain : public QMainWindow {
     void ColumnDialogAccepted();
     void ShowColumnParts(bool general); // results area and sketch, further markers
     void CalcularColumn(Canvas pic, bool impri);
+    void ShowColumnAnalysis(); // the analysis window on the general column, after UpdateAnalysis
     void PlaceColumnMarker(const ColumnMarker& marker, double X, double Y);
     bool ColumnMarkerEvent(QObject* watched, QEvent* event); // true: the event is taken
     void ColumnMarkerMove(QPoint globalPos);

@@ -115,6 +115,7 @@ void FormMain::UpdateAnalysis() {
                                        QString::fromStdString(LastAnalysis.reasonENG))
                                   : QString());
     if (windowShown) frmAnalisis->ShowAnalysis(o, LastAnalysis);
+    ShowColumnAnalysis(); // a general column's own, over the simple column's
     UpdateEnergy();
 }
 

@@ -10,8 +10,10 @@
 #include "appstate.h"
 #include "casehistory.h"
 #include "columnfields.h"
+#include "columntext.h"
 #include "columnviewtexts.h"
 #include "diagramview.h"
+#include "formanalysis.h"
 #include "formcolumn.h"
 #include "formmain.h"
 #include "imagecanvas.h"
@@ -129,6 +131,63 @@ void FormMain::ShowColumnParts(bool general) {
     }
 }
 
+void FormMain::ShowColumnAnalysis() {
+    if (!frmAnalisis || !frmAnalisis->isVisible() || !column_.outcome) return;
+    const ColumnOutcome& o = *column_.outcome;
+    const double E = Read(Text15);
+    // The window's fields over the column's solution: its true minimum with its pinch, total reflux, the
+    // stages at R and along the R-N curve, the Murphree stepping at the typed efficiency, the reason.
+    ColumnAnalysis a;
+    a.computable = LastAnalysis.computable;
+    a.azeotropes = LastAnalysis.azeotropes; // of the equilibrium, whatever the column
+    if (o.ok && o.Rmin) {
+        a.minimum.found = true;
+        a.minimum.RminTrue = *o.Rmin;
+        if (o.pinch) {
+            a.minimum.x = o.pinch->x;
+            a.minimum.y = o.pinch->y;
+        }
+    }
+    if (o.ok && o.Nmin) {
+        a.total.found = true;
+        a.total.Nmin = *o.Nmin;
+    }
+    a.R = o.R.value_or(0);
+    if (o.ok) a.N = o.N;
+    if (o.ok) a.rn = ColumnRNCurve(column_.spec, o);
+    if (const std::optional<double> typed = frmAnalisis->MurphreeEfficiency(); typed || o.ok) {
+        MurphreeResult m;
+        m.E = typed ? *typed : E;
+        if (o.ok && m.E > 0 && m.E <= 1) {
+            ColumnSpec spec = column_.spec;
+            spec.murphree = m.E;
+            const ColumnOutcome stepped = SolveColumn(spec);
+            if (stepped.ok) {
+                m.N = stepped.N;
+                m.NF = stepped.feeds.front().position;
+            }
+        }
+        a.murphree = m;
+    }
+    if (!o.ok) {
+        a.reasonESP = o.error.esp;
+        a.reasonENG = o.error.eng;
+    }
+    DesignOutcome shown;
+    shown.reached = o.ok ? Reached::Complete : Reached::Curve;
+    shown.model = o.model;
+    shown.inputs.E = E;
+    shown.NPT = o.N;
+    shown.NF = o.feeds.empty() ? 0 : o.feeds.front().position;
+    frmAnalisis->ShowAnalysis(shown, a);
+    // What sets the minimum, in the column's words: a feed's or a draw's pinch, a tangent or a flow limit.
+    if (o.ok && o.pinch) {
+        frmAnalisis->TextPinch->setText(QString::fromStdString(
+            columntext::PinchPhrase(*o.pinch, appState().DecimalStd()).In(appState().LanguageStd())));
+        frmAnalisis->TextPinch->setCursorPosition(0);
+    }
+}
+
 void FormMain::CalcularColumn(Canvas pic, bool impri) {
     const std::string ds = appState().DecimalStd(), language = appState().LanguageStd();
     ShowColumnParts(true);
@@ -138,7 +197,8 @@ void FormMain::CalcularColumn(Canvas pic, bool impri) {
     model.dense = TableMode ? &Dense : nullptr;
     const ColumnCaseFields fields{
         .zF = Read(Text3), .q = Read(Text2), .xD = Read(Text4), .xB = Read(Text5), .R = Read(Text6)};
-    column_.outcome = SolveColumn(ColumnSpecFor(column_.config, model, fields, ds));
+    column_.spec = ColumnSpecFor(column_.config, model, fields, ds);
+    column_.outcome = SolveColumn(column_.spec);
     column_.background.reached = Reached::Background;
     ColumnOutcome& o = *column_.outcome;
     // The overall efficiency turns theoretical stages into real ones, as for the simple column.

@@ -75,3 +75,37 @@ TEST(ColumnFields, SummaryNamesEveryStageAndWhatSetsTheMinimum) {
     EXPECT_TRUE(none.summary.empty());
     EXPECT_TRUE(none.fields[0].empty());
 }
+
+TEST(ColumnFields, TheRNCurveFallsTowardTotalReflux) {
+    // Each point is the column solved at that R: N falls as R grows and stays above the stages at total
+    // reflux; the engine's column gives the engine's stages at the same R.
+    ColumnSpec s = AlphaColumn(2.5);
+    s.feeds = {{100, 0.6, 1, std::nullopt}, {50, 0.3, 0.5, std::nullopt}};
+    s.draws = {{DrawPhase::Liquid, 10, 0.8, std::nullopt}};
+    s.xD = 0.95;
+    s.xB = 0.05;
+    s.R = 2;
+    const ColumnOutcome o = SolveColumn(s);
+    ASSERT_TRUE(o.ok && o.Rmin && o.Nmin) << Why(o);
+    const std::vector<RNPoint> rn = ColumnRNCurve(s, o, 30);
+    ASSERT_EQ(rn.size(), 30u);
+    EXPECT_DOUBLE_EQ(rn.front().R, 1.02 * *o.Rmin);
+    EXPECT_NEAR(rn.back().R, 10 * *o.Rmin, 1e-9);
+    for (size_t i = 0; i < rn.size(); ++i) {
+        ASSERT_TRUE(rn[i].N) << "R " << rn[i].R;
+        EXPECT_GT(*rn[i].N, *o.Nmin);
+        if (i > 0) {
+            EXPECT_LE(*rn[i].N, *rn[i - 1].N + 1e-9) << "R " << rn[i].R;
+        }
+    }
+    ColumnSpec at = s;
+    at.R = rn[7].R;
+    EXPECT_EQ(*rn[7].N, SolveColumn(at).N);
+
+    ColumnSpec stripping = s;
+    stripping.condenser = CondenserKind::None;
+    stripping.R.reset();
+    stripping.boilup = 3;
+    stripping.xD.reset();
+    EXPECT_TRUE(ColumnRNCurve(stripping, SolveColumn(stripping)).empty());
+}

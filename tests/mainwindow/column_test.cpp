@@ -10,7 +10,9 @@
 
 #include "casehistory.h"
 #include "columnfields.h"
+#include "columntext.h"
 #include "drag_fixture.h"
+#include "formanalysis.h"
 #include "formcolumn.h"
 
 using namespace zorvek;
@@ -264,4 +266,24 @@ TEST(ColumnDialog, ShowsAndReadsBackEveryKindOfColumn) {
     EXPECT_EQ(dialog.TblFEEDS->item(0, 3)->text(), "12");
     appState().UiLanguage = "ENG";
     appState().DecimalSymbol = ".";
+}
+
+TEST_F(ColumnWindowTest, TheAnalysisWindowFollowsTheGeneralColumn) {
+    form->mnu_Analisis_VENTANA->trigger();
+    ASSERT_TRUE(form->frmAnalisis && form->frmAnalisis->isVisible());
+    const QString simpleRmin = form->frmAnalisis->TextRminTrue->text();
+    form->SetColumnConfiguration(TwoFeedsAndDraw());
+    const ColumnOutcome* o = form->ColumnOutcomeShown();
+    ASSERT_TRUE(o && o->ok && o->Rmin && o->pinch);
+    EXPECT_EQ(form->frmAnalisis->TextRminTrue->text().toStdString(), FormatSignificant(*o->Rmin, 5, "."));
+    EXPECT_NE(form->frmAnalisis->TextRminTrue->text(), simpleRmin);
+    EXPECT_EQ(form->frmAnalisis->TextPinch->text().toStdString(),
+              columntext::PinchPhrase(*o->pinch, ".").eng);
+    EXPECT_EQ(form->frmAnalisis->TextN->text().toStdString(), FormatSignificant(o->N, 4, "."));
+    // A refused column gives its reason there too.
+    FormMain::SetFieldText(form->Text6, "0.1");
+    form->Calcular();
+    ASSERT_FALSE(form->ColumnOutcomeShown()->ok);
+    EXPECT_EQ(form->frmAnalisis->LblREASON->text().toStdString(), form->ColumnOutcomeShown()->error.eng);
+    form->frmAnalisis->close();
 }

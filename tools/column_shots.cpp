@@ -48,7 +48,7 @@ void Shot(const QString& folder, const Case& c, const char* suffix, QSize size, 
     w.Calcular();
     Settle();
     QString path =
-        folder + QString("/column_%1_%2_%3x%4.png").arg(c.name, suffix).arg(size.width()).arg(size.height());
+        folder + QString("/column_window_%1_%2_%3x%4.png").arg(c.name, suffix).arg(size.width()).arg(size.height());
     w.grab().save(path);
     std::printf("%s\n", qPrintable(path));
     if (!dialog) return;

@@ -3,6 +3,8 @@
 
 #include <ostream>
 
+#include "batchenergy.h"
+#include "cli_energy.h"
 #include "cli_input.h"
 #include "cli_json.h"
 #include "jsonfields.h"
@@ -37,6 +39,57 @@ constexpr StopName kStops[] = {{"xW", batch::StopKind::StillComposition},
 
 std::string Json(const std::optional<double>& v) {
     return JsonNumber(v);
+}
+
+// The reboiler energy of a solved run: with an equilibrium from components, the energy or why there is
+// none; nothing otherwise.
+struct RunEnergy {
+    bool components = false;
+    std::optional<energy::BatchEnergyOutcome> outcome;
+    energy::Bilingual problem;
+};
+
+RunEnergy EnergyOf(const EquilibriumSpec& equilibrium, const ResolvedEquilibrium& resolved,
+                   const batch::BatchSpec& spec, const batch::BatchResult& r, const std::string& lang,
+                   const std::string& ds) {
+    RunEnergy e;
+    if (equilibrium.kind != EquilibriumSpec::Kind::System) return e;
+    e.components = true;
+    CliEnergyRun run;
+    (void)PrepareCliEnergy(resolved.vle.origin, lang, ds, run); // a data file error is kept in run.error
+    if (!run.pair) {
+        e.problem = run.error;
+        return e;
+    }
+    e.outcome = energy::BatchReboilerEnergy(*run.pair, resolved.model, spec, r, ds);
+    if (!e.outcome->ok()) e.problem = e.outcome->message;
+    return e;
+}
+
+std::string JsonStrings(const std::vector<energy::Bilingual>& notes, bool english) {
+    std::string out = "[";
+    for (size_t i = 0; i < notes.size(); ++i)
+        out += (i ? ", " : "") + JsonString(english ? notes[i].eng : notes[i].esp);
+    return out + "]";
+}
+
+// "reboilerEnergy" [kJ], "reboilerDuty" [kW] and "reboiler" with the parts, null without components.
+std::string EnergyJson(const RunEnergy& e) {
+    const bool ok = e.outcome && e.outcome->ok();
+    const energy::BatchEnergy* b = ok ? &e.outcome->energy : nullptr;
+    std::string out = ", \"reboilerEnergy\": " + Json(b ? std::optional(b->Total()) : std::nullopt) +
+                      ", \"reboilerDuty\": " + Json(b ? b->duty : std::nullopt) + ", \"reboiler\": ";
+    if (!e.components) return out + "null";
+    if (!ok)
+        return out + "{\"ok\": false, \"reasonENG\": " + JsonString(e.problem.eng) +
+               ", \"reasonESP\": " + JsonString(e.problem.esp) + "}";
+    return out + "{\"ok\": true, \"vaporisation\": " + JsonNumber(b->vaporisation) +
+           ", \"stillLiquid\": " + JsonNumber(b->stillLiquid) +
+           ", \"returnedLiquid\": " + JsonNumber(b->returnedLiquid) + ", \"stillK\": [" +
+           JsonNumber(b->start.T) + ", " + JsonNumber(b->end.T) + "], \"latentHeat\": [" +
+           JsonNumber(b->start.latent) + ", " + JsonNumber(b->end.latent) +
+           "], \"notesENG\": " + JsonStrings(e.outcome->notes, true) +
+           ", \"notesESP\": " + JsonStrings(e.outcome->notes, false) + "}";
 }
 
 } // namespace
@@ -128,13 +181,14 @@ int RunBatchCommand(const std::string& path, bool json, const std::string& lang,
         return kExitRejected;
     }
     const batch::BatchPoint& e = r.end;
+    const RunEnergy energy = EnergyOf(equilibrium, resolved, spec, r, lang, ds);
     if (json) {
         out << "{\"ok\": true, \"W\": " << JsonNumber(e.W) << ", \"xW\": " << JsonNumber(e.xW)
             << ", \"D\": " << JsonNumber(e.D) << ", \"xDavg\": " << JsonNumber(e.xDavg)
             << ", \"Rstart\": " << JsonNumber(r.start.R) << ", \"Rfinal\": " << JsonNumber(e.R)
             << ", \"xDfirst\": " << JsonNumber(r.start.xD) << ", \"xDlast\": " << JsonNumber(e.xD)
             << ", \"boilupTotal\": " << JsonNumber(e.vapour) << ", \"time\": " << Json(e.time)
-            << ", \"curve\": [";
+            << EnergyJson(energy) << ", \"curve\": [";
         for (size_t i = 0; i < r.curve.size(); ++i) {
             const batch::BatchPoint& p = r.curve[i];
             out << (i ? ", " : "") << "[" << JsonNumber(p.fraction) << ", " << JsonNumber(p.xW) << ", "
@@ -164,6 +218,15 @@ int RunBatchCommand(const std::string& path, bool json, const std::string& lang,
     line("Relación de reflujo al terminar", "Reflux ratio at the end", e.R, 5);
     line("Vapor total producido", "Total vapour boiled up", e.vapour, 5);
     if (e.time) line("Tiempo", "Time", *e.time, 5);
+    if (energy.outcome && energy.outcome->ok()) {
+        const energy::BatchEnergyTexts t = energy::BatchEnergyTextsOf(*energy.outcome, lang, ds);
+        out << t.totalLine << "\n";
+        if (!t.dutyLine.empty()) out << t.dutyLine << "\n";
+        out << t.partsLine << "\n" << t.notCounted << "\n";
+        for (const std::string& note : t.notes) out << note << "\n";
+    } else if (energy.components) {
+        out << energy.problem.In(lang) << "\n";
+    }
     return kExitSolved;
 }
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "caseenergy.h"
 #include "cli_json.h"
-#include "columnanalysis.h"
 #include "messages.h"
 #include "numtext.h"
 #include "thermotexts.h"
@@ -72,9 +72,16 @@ std::optional<std::string> PrepareCliEnergy(const energy::ComponentsOrigin& orig
                                             const std::string& dec, CliEnergyRun& run) {
     const std::string folder = ExecutableFolder();
     const thermo::DataReadResult library = thermo::ReadThermoDataFile(thermo::ThermoDataFile(folder));
-    if (!library.ok()) return thermo::DataErrorMessage(library, lang);
+    if (!library.ok()) {
+        run.error = {thermo::DataErrorMessage(library, "ESP"), thermo::DataErrorMessage(library, "ENG")};
+        return thermo::DataErrorMessage(library, lang);
+    }
     const thermo::HeatReadResult heat = thermo::ReadHeatDataFile(thermo::HeatDataFile(folder));
-    if (!heat.ok()) return thermo::DataErrorMessage(heat.AsDataResult(), lang);
+    if (!heat.ok()) {
+        run.error = {thermo::DataErrorMessage(heat.AsDataResult(), "ESP"),
+                     thermo::DataErrorMessage(heat.AsDataResult(), "ENG")};
+        return thermo::DataErrorMessage(heat.AsDataResult(), lang);
+    }
     const energy::PairResult prepared = energy::PreparePair(origin, library.data, heat.data, dec);
     run.pair = prepared.pair;
     run.error = prepared.message;
@@ -97,31 +104,59 @@ void ApplyFeedTemperature(const CliEnergyRequest& request, const std::string& zF
     fields.q = PlainNumberText(run.feed->feed.q);
 }
 
-void SolveCliEnergy(const CliEnergyRequest& request, const DesignOutcome& o, const std::string& dec,
-                    CliEnergyRun& run) {
+namespace {
+
+CaseEnergyRequest CaseRequest(const CliEnergyRequest& request, const energy::EnergyEntries& entries,
+                              const CliEnergyRun& run, const std::string& dec) {
+    CaseEnergyRequest rq;
+    rq.pair = run.pair;
+    rq.entries = entries;
+    if (request.feedFlowGiven) rq.feedFlow = request.feedFlow;
+    rq.refluxT = request.refluxT;
+    rq.decimalSymbol = dec;
+    return rq;
+}
+
+} // namespace
+
+energy::EnergyEntries EntriesWithOptions(const CliEnergyRequest& request, energy::EnergyEntries entries) {
+    if (request.feedFlowGiven) {
+        entries.feedFlow = PlainNumberText(request.feedFlow);
+        entries.flowUnit = energy::FlowUnit::KmolPerHour;
+    }
+    if (request.refluxT) entries.refluxC = PlainNumberText(*request.refluxT - 273.15);
+    return entries;
+}
+
+void SolveCliEnergy(const CliEnergyRequest& request, const DesignOutcome& o,
+                    const energy::EnergyEntries& entries, const std::string& dec, CliEnergyRun& run) {
     if (!(request.energy || request.ponchon) || !run.pair || !run.error.empty()) return;
     if (o.reached != Reached::Complete) {
         run.error = {"ERROR: Los balances de energía necesitan un diseño resuelto",
                      "ERROR: The energy balances need a solved design"};
         return;
     }
-    AnalysisOptions options;
-    options.rnCurve = false;
-    const ColumnAnalysis analysis = AnalyseColumn(o, options);
-    energy::EnergyRequest rq;
-    rq.pair = run.pair;
-    rq.zF = o.inputs.zF;
-    rq.xD = o.inputs.xD;
-    rq.xB = o.inputs.xB;
-    rq.q = o.inputs.q;
-    rq.R = o.inputs.R;
-    rq.Rmin = analysis.minimum.found ? analysis.minimum.RminTrue : o.Rmin;
-    rq.feedFlow = request.feedFlow;
-    rq.refluxT = request.refluxT;
+    CaseEnergyRequest rq = CaseRequest(request, entries, run, dec);
     rq.ponchon = request.ponchon;
-    rq.decimalSymbol = dec;
-    run.outcome = energy::SolveEnergy(rq);
+    run.outcome = SolveCaseEnergy(o, rq);
     if (!run.outcome->ok()) run.error = run.outcome->message;
+}
+
+std::optional<EnergyReport> ReportEnergy(const CliEnergyRequest& request,
+                                         const energy::ComponentsOrigin& origin,
+                                         const energy::EnergyEntries& entries, const DesignOutcome& o,
+                                         const std::string& lang, const std::string& dec, CliEnergyRun& run,
+                                         std::string& note) {
+    if (!run.pair && run.error.empty()) (void)PrepareCliEnergy(origin, lang, dec, run);
+    std::optional<EnergyReport> report;
+    if (run.pair) report = CaseEnergyReport(o, CaseRequest(request, entries, run, dec), lang);
+    if (!report)
+        note =
+            InLanguage(lang, "zorvek-cli: el informe no lleva el balance de energía: ",
+                       "zorvek-cli: the report has no energy balance: ") +
+            (run.error.empty() ? SolveCaseEnergy(o, CaseRequest(request, entries, run, dec)).message.In(lang)
+                               : run.error.In(lang));
+    return report;
 }
 
 std::string EnergyJsonMembers(const CliEnergyRequest& request, const CliEnergyRun& run,
@@ -147,7 +182,7 @@ std::string EnergyJsonMembers(const CliEnergyRequest& request, const CliEnergyRu
         if (run.outcome && run.outcome->ok()) {
             const energy::EnergyOutcome& e = *run.outcome;
             const energy::SimpleColumnEnergy& d = e.duties;
-            out += ", \"q\": " + JsonNumber(o.inputs.q) + ", \"feedFlow\": " + JsonNumber(request.feedFlow);
+            out += ", \"q\": " + JsonNumber(o.inputs.q) + ", \"feedFlow\": " + JsonNumber(d.feeds[0].flow);
             out += ", \"D\": " + JsonNumber(d.D) + ", \"B\": " + JsonNumber(d.B);
             out += ", \"Qc\": " + JsonNumber(d.Qc) + ", \"Qr\": " + JsonNumber(d.Qr);
             out += ", \"QcMin\": " + JsonNumber(d.minimumKnown ? std::optional(d.QcMin) : std::nullopt);
@@ -215,7 +250,7 @@ std::string EnergyLines(const CliEnergyRequest& request, const CliEnergyRun& run
     const energy::EnergyOutcome& e = *run.outcome;
     const energy::SimpleColumnEnergy& d = e.duties;
     if (request.energy) {
-        out += L("Alimentación: ", "Feed: ") + Num(request.feedFlow, 5, dec) +
+        out += L("Alimentación: ", "Feed: ") + Num(d.feeds[0].flow, 5, dec) +
                " kmol/h, q = " + Num(o.inputs.q, 5, dec) + "\n";
         out += L("Destilado D = ", "Distillate D = ") + Num(d.D, 5, dec) + " kmol/h, " +
                L("fondos B = ", "bottoms B = ") + Num(d.B, 5, dec) + " kmol/h\n";

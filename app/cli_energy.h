@@ -10,6 +10,8 @@
 
 #include "design.h"
 #include "energycase.h"
+#include "energyentries.h"
+#include "energysection.h"
 
 namespace zorvek {
 
@@ -37,7 +39,8 @@ struct CliEnergyRun {
 };
 
 // Reads the library and its heat data beside the executable and prepares the pair. A data file that
-// cannot be read is a file error (returned, exit 2); a pair the data cannot serve goes to run.error.
+// cannot be read is a file error (returned in the interface language, exit 2, and kept in both languages
+// in run.error); a pair the data cannot serve goes to run.error.
 std::optional<std::string> PrepareCliEnergy(const energy::ComponentsOrigin& origin,
                                             const std::string& uiLanguage, const std::string& decimalSymbol,
                                             CliEnergyRun& run);
@@ -47,9 +50,23 @@ std::optional<std::string> PrepareCliEnergy(const energy::ComponentsOrigin& orig
 void ApplyFeedTemperature(const CliEnergyRequest& request, const std::string& zFText,
                           const std::string& decimalSymbol, CaseTexts& fields, CliEnergyRun& run);
 
-// --energy, --ponchon: the energy of the solved case, its minimum duties at the true minimum reflux.
+// The energy entries a case keeps with those the options replace: --feed-flow (kmol/h) and
+// --reflux-temperature (written in degrees Celsius, as the window keeps it).
+energy::EnergyEntries EntriesWithOptions(const CliEnergyRequest& request, energy::EnergyEntries entries);
+
+// --energy, --ponchon: the energy of the solved case with the case's entries (the options replacing
+// them), its minimum duties at the true minimum reflux.
 void SolveCliEnergy(const CliEnergyRequest& request, const DesignOutcome& outcome,
-                    const std::string& decimalSymbol, CliEnergyRun& run);
+                    const energy::EnergyEntries& entries, const std::string& decimalSymbol,
+                    CliEnergyRun& run);
+
+// --report on a case from components: the worked solution's energy balance as the window writes it
+// (the pair prepared into run when it is not yet), or nothing with the reason in note.
+std::optional<EnergyReport> ReportEnergy(const CliEnergyRequest& request,
+                                         const energy::ComponentsOrigin& origin,
+                                         const energy::EnergyEntries& entries, const DesignOutcome& outcome,
+                                         const std::string& uiLanguage, const std::string& decimalSymbol,
+                                         CliEnergyRun& run, std::string& note);
 
 // ", \"energy\": {...}, \"ponchon\": {...}" as asked for, or "".
 std::string EnergyJsonMembers(const CliEnergyRequest& request, const CliEnergyRun& run,

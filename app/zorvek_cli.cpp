@@ -373,6 +373,7 @@ struct CaseState {
     EquilibriumTable storage = DefaultEquilibriumTable();
     bool tableModel = false;
     std::optional<energy::ComponentsOrigin> origin; // the table came from components
+    energy::EnergyEntries energyEntries;            // the feed flow and reflux temperature it keeps
 };
 
 bool Given(const CliRequest& request, std::string_view option) {
@@ -419,6 +420,7 @@ std::optional<std::string> LoadCase(const CliRequest& request, CaseState& state)
     std::vector<std::pair<std::string, std::string>> tags;
     for (const CaseExtraLine& line : read.extras) tags.emplace_back(line.tag, line.value);
     if (state.tableModel) state.origin = energy::OriginFromTags(tags);
+    if (state.origin) state.energyEntries = energy::EntriesFromTags(tags);
     return std::nullopt;
 }
 
@@ -436,8 +438,12 @@ std::optional<std::string> SaveCase(const CliRequest& request, const CaseState& 
     FieldText(texts, CaseField::E) = state.fields.E;
     const CaseModel model = state.tableModel ? CaseModel::Table : CaseModel::Alpha;
     std::vector<CaseExtraLine> extras;
-    if (state.origin)
+    if (state.origin) {
         for (const auto& [tag, value] : energy::OriginTags(*state.origin)) extras.push_back({tag, value});
+        for (const auto& [tag, value] :
+             energy::EntryTags(EntriesWithOptions(request.energy, state.energyEntries)))
+            extras.push_back({tag, value});
+    }
     return SaveCaseFile(request.savePath, texts, model, state.storage, request.lang, extras);
 }
 
@@ -534,7 +540,7 @@ CliResult SolveRequest(const CliRequest& request) {
                        "equilibrium comes from the table");
     result.outcome = Calcular(state.fields, settings);
     result.exitCode = result.outcome.reached == Reached::Complete ? kExitSolved : kExitRejected;
-    SolveCliEnergy(request.energy, result.outcome, request.decimal, result.energy);
+    SolveCliEnergy(request.energy, result.outcome, state.energyEntries, request.decimal, result.energy);
     if (result.exitCode == kExitSolved && !result.energy.error.empty()) result.exitCode = kExitRejected;
     // Pictures show the case as far as it got, rejected or not.
     if (!request.pictures.pngPath.empty() || !request.pictures.svgPath.empty()) {
@@ -561,8 +567,14 @@ CliResult SolveRequest(const CliRequest& request) {
             state.fields, state.nameA, state.nameB, result.outcome, settings, state.storage.LastPointIndex));
     if (!request.reportDir.empty() && result.exitCode == kExitSolved) {
 #ifdef ZORVEK_CLI_PDF
+        std::optional<EnergyReport> energy; // a case from components has its energy balance, as in the window
+        std::string note;
+        if (state.origin)
+            energy = ReportEnergy(request.energy, *state.origin, state.energyEntries, result.outcome,
+                                  request.lang, request.decimal, result.energy, note);
+        if (!note.empty()) result.note += (result.note.empty() ? "" : "\n") + note;
         if (auto error = WriteCaseReport(request.reportDir, state.fields, state.nameA, state.nameB, settings,
-                                         state.storage.LastPointIndex)) {
+                                         state.storage.LastPointIndex, energy)) {
             result.fileError = *error;
             result.exitCode = kExitUsage;
         }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "batchtexts.h"
+#include "curve.h"
 #include "design.h"
 #include "equilibrium.h"
 
@@ -71,6 +72,11 @@ BatchResult SolveBatch(const BatchSpec& spec, const EquilibriumModel& model);
 // y = R / (R + 1) x + xD / (R + 1), N steps, the last one ending on the curve at the still's liquid.
 // Empty when the model cannot serve.
 std::vector<StairPoint> BatchStaircase(const EquilibriumModel& model, int stages, double R, double xD);
+
+// The liquid leaving stage n (1 .. N, counted from the top) of the column at one moment: the staircase
+// from (xD, xD) down the operating line of reflux ratio R. NaN when the model cannot serve or the inputs
+// are out of range. (The curve is EquilibriumCurve::From(model), built once for many moments.)
+double StageLiquid(const EquilibriumCurve& curve, int stage, double R, double xD);
 
 // The curve as comma-separated text for spreadsheets, CR LF line ends, numbers with "." that read back
 // to the same doubles; a header line of the columns D/W0, W, xW, xD, R, D, xDavg, V and t (empty without

@@ -1,6 +1,7 @@
 // The column of N stages at one moment: stepping down from the condenser, the distillate a reflux ratio
 // gives, the reflux a distillate needs, and the staircase for the diagram.
 #include <algorithm>
+#include <cmath>
 
 #include "batchparts.h"
 
@@ -73,6 +74,11 @@ std::vector<StairPoint> BatchStaircase(const EquilibriumModel& model, int stages
         points.push_back({x, y}); // down to the operating line
     }
     return points;
+}
+
+double StageLiquid(const EquilibriumCurve& c, int stage, double R, double xD) {
+    if (stage < 1 || stage > kMaxStages || !(R >= 0) || !(xD > 0 && xD < 1)) return std::nan("");
+    return detail::StepDown(c, stage, 1 / (R + 1), xD).x;
 }
 
 } // namespace zorvek::batch

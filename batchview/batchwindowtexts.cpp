@@ -68,6 +68,9 @@ constexpr std::array kTexts{
           "McCabe-Thiele diagram of the chosen moment"},
     Entry{BatchText::PageStagesHeading, " Etapa    x (líquido)  y (vapor)",
           " Stage    x (liquid)   y (vapour)"},
+    Entry{BatchText::EnergyNeedsComponents,
+          "La energía del calderín necesita el equilibrio de dos componentes (Equilibrio > Componentes...).",
+          "The reboiler energy needs the equilibrium from two components (Equilibrium > Components...)."},
 };
 
 } // namespace
@@ -112,6 +115,8 @@ const std::vector<BatchCaption>& BatchCaptions() {
         {"LblRRANGE", "Reflujo: al empezar → al terminar", "Reflux ratio: start → end"},
         {"LblVAPOUR", "Vapor producido (mol)", "Vapour boiled up (mol)"},
         {"LblTIME", "Tiempo (h)", "Time (h)"},
+        {"LblQR", "Energía del calderín (kJ)", "Reboiler energy (kJ)"},
+        {"LblQRDUTY", "Potencia media del calderín (kW)", "Mean reboiler duty (kW)"},
         {"LblAXIS", "Eje horizontal:", "Horizontal axis:"},
     };
     return captions;

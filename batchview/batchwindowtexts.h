@@ -46,6 +46,7 @@ enum class BatchText {
     PageResults,
     PageMomentHeading,
     PageStagesHeading,
+    EnergyNeedsComponents, // the reboiler energy without component data
 };
 
 // The text in an interface language ("ESP" or "ENG"; "" for any other value).

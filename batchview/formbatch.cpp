@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -146,6 +148,8 @@ void FormBatch::CreateControls() {
     TextRRANGE = Field(this, "TextRRANGE", false);
     TextVAPOUR = Field(this, "TextVAPOUR", false);
     TextTIME = Field(this, "TextTIME", false);
+    TextQR = Field(this, "TextQR", false);
+    TextQRDUTY = Field(this, "TextQRDUTY", false);
     entry(out, "LblW", TextW);
     entry(out, "LblXW", TextXW);
     entry(out, "LblD", TextD);
@@ -154,10 +158,19 @@ void FormBatch::CreateControls() {
     entry(out, "LblRRANGE", TextRRANGE);
     entry(out, "LblVAPOUR", TextVAPOUR);
     entry(out, "LblTIME", TextTIME);
+    entry(out, "LblQR", TextQR);
+    entry(out, "LblQRDUTY", TextQRDUTY);
     out->setColumnStretch(0, 1);
     for (QLineEdit* f : {TextW0, TextX0, TextN, TextR, TextXD, TextSTOP, TextV, TextW, TextXW, TextD,
-                         TextXDAVG, TextXDRANGE, TextRRANGE, TextVAPOUR, TextTIME})
+                         TextXDAVG, TextXDRANGE, TextRRANGE, TextVAPOUR, TextTIME, TextQR, TextQRDUTY})
         f->setFixedWidth(96);
+    LblENERGY = new QLabel(this);
+    LblENERGY->setObjectName("LblENERGY");
+    LblENERGY->setWordWrap(true);
+    LblENERGY->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette grey = LblENERGY->palette();
+    grey.setColor(QPalette::WindowText, QColor(80, 80, 80));
+    LblENERGY->setPalette(grey);
 
     LblMODEL = new QLabel(this);
     LblMODEL->setObjectName("LblMODEL");
@@ -174,12 +187,21 @@ void FormBatch::CreateControls() {
     auto* left = new QVBoxLayout;
     left->addWidget(inputs_);
     left->addWidget(results_);
+    left->addWidget(LblENERGY);
     left->addWidget(LblMODEL);
     left->addWidget(LblMESSAGE, 1);
     auto* leftBox = new QWidget(this);
     leftBox->setLayout(left);
     leftBox->setFixedWidth(310);
     left->setContentsMargins(0, 0, 0, 0);
+    // On a low screen the column scrolls rather than pushing the window beyond it.
+    auto* leftScroll = new QScrollArea(this);
+    leftScroll->setObjectName("LeftSCROLL");
+    leftScroll->setFrameShape(QFrame::NoFrame);
+    leftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    leftScroll->setWidgetResizable(true);
+    leftScroll->setWidget(leftBox);
+    leftScroll->setFixedWidth(310 + leftScroll->verticalScrollBar()->sizeHint().width());
 
     // The diagram (kept square) with the moment's slider, and the curves under it.
     diagramBox_ = new QWidget(this);
@@ -214,7 +236,7 @@ void FormBatch::CreateControls() {
     right->addWidget(PictureCURVES, 2);
 
     auto* body = new QHBoxLayout;
-    body->addWidget(leftBox);
+    body->addWidget(leftScroll);
     body->addLayout(right, 1);
     auto* root = new QVBoxLayout(this);
     root->setMenuBar(MenuBar);
@@ -269,12 +291,14 @@ void FormBatch::AjustaIDIOMA() {
     const QString language = appState().UiLanguage;
     const QString decimal = appState().DecimalSymbol;
     // Numbers typed with the other decimal symbol follow the new one, as the main window's fields do.
-    if (!shownDecimal_.isEmpty() && shownDecimal_ != decimal) {
+    const bool decimalChanged = !shownDecimal_.isEmpty() && shownDecimal_ != decimal;
+    if (decimalChanged) {
         for (QLineEdit* f : {TextW0, TextX0, TextN, TextR, TextXD, TextSTOP, TextV})
             f->setText(QString(f->text()).replace(shownDecimal_, decimal));
     }
     shownLanguage_ = language;
     shownDecimal_ = decimal;
+    if (decimalChanged) SolveEnergy(); // its notes carry numbers
     setWindowTitle(BatchTextOf(BatchText::WindowTitle));
     for (const BatchCaption& c : BatchCaptions()) {
         const QString text = Tr(QString::fromUtf8(c.esp), QString::fromUtf8(c.eng));
@@ -301,7 +325,13 @@ void FormBatch::AjustaIDIOMA() {
 }
 
 void FormBatch::SetEquilibrium(bool tableMode, double alpha, const DenseTables* dense, int tablePoints,
-                               const QString& nameA, const QString& nameB) {
+                               const QString& nameA, const QString& nameB,
+                               std::shared_ptr<const energy::PairEnergy> pair,
+                               const energy::Bilingual& energyProblem) {
+    const bool energyChanged = pair != energyPair_ || energyProblem.esp != energyProblem_.esp ||
+                               energyProblem.eng != energyProblem_.eng;
+    energyPair_ = std::move(pair);
+    energyProblem_ = energyProblem;
     const bool table = tableMode && dense != nullptr;
     bool changed = !haveModel_ || model_.TableMode != table;
     const bool renamed = nameA != nameA_ || nameB != nameB_;
@@ -329,10 +359,15 @@ void FormBatch::SetEquilibrium(bool tableMode, double alpha, const DenseTables* 
     nameB_ = nameB;
     if (retranslate) AjustaIDIOMA();
     if (changed || renamed) WriteModelCaption();
-    if (changed)
+    if (changed) {
         Calculate();
-    else if (renamed)
-        Redraw(); // the diagram's axis titles name A
+        return;
+    }
+    if (energyChanged) {
+        SolveEnergy();
+        WriteEnergy();
+    }
+    if (renamed) Redraw(); // the diagram's axis titles name A
 }
 
 bool FormBatch::eventFilter(QObject* watched, QEvent* event) {

@@ -8,9 +8,11 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "batch.h"
+#include "batchenergy.h"
 #include "batchfiles.h"
 #include "batchplots.h"
 #include "batchwindowtexts.h"
@@ -36,9 +38,13 @@ class FormBatch : public QWidget {
     ~FormBatch() override;
 
     // The main window's equilibrium: recomputes when it differs from the one in use; follows a change of
-    // the interface language or the decimal symbol. dense is read in the table model only.
+    // the interface language or the decimal symbol. dense is read in the table model only. pair: the
+    // components the table came from, with their heat data, for the reboiler energy (null: none, and
+    // energyProblem says why when the table came from components whose data cannot serve).
     void SetEquilibrium(bool tableMode, double alpha, const DenseTables* dense, int tablePoints,
-                        const QString& nameA, const QString& nameB);
+                        const QString& nameA, const QString& nameB,
+                        std::shared_ptr<const energy::PairEnergy> pair = nullptr,
+                        const energy::Bilingual& energyProblem = {});
     // Captions, list items and every written number in the current language and decimal symbol.
     void AjustaIDIOMA();
     // Reads the fields, solves the run and shows it.
@@ -84,6 +90,9 @@ class FormBatch : public QWidget {
     QLineEdit* TextRRANGE = nullptr;
     QLineEdit* TextVAPOUR = nullptr;
     QLineEdit* TextTIME = nullptr;
+    QLineEdit* TextQR = nullptr;     // reboiler energy [kJ], with component data
+    QLineEdit* TextQRDUTY = nullptr; // its time-average [kW], with a boil-up rate
+    QLabel* LblENERGY = nullptr;  // the energy in kWh, its parts and what it rests on, or why there is none
     QLabel* LblMODEL = nullptr;   // where the equilibrium comes from
     QLabel* LblMESSAGE = nullptr; // why a run was refused (empty when solved)
     QLabel* LblMOMENT = nullptr;  // the moment the diagram shows
@@ -92,8 +101,9 @@ class FormBatch : public QWidget {
     DiagramView* PictureCURVES = nullptr;
     DiagramView* PictureDIAGRAM = nullptr;
 
-    batch::BatchSpec LastSpec;     // as read by the last Calculate
-    batch::BatchResult LastResult; // its result
+    batch::BatchSpec LastSpec;                            // as read by the last Calculate
+    batch::BatchResult LastResult;                        // its result
+    std::optional<energy::BatchEnergyOutcome> LastEnergy; // of LastResult, with component data
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,7 +115,9 @@ class FormBatch : public QWidget {
     void ReadSpec(batch::BatchSpec& spec) const;
     void WriteResults(); // fields, message and slider from LastResult
     void WriteModelCaption();
-    void Redraw(); // both plots
+    void SolveEnergy(); // LastEnergy from LastResult and the pair
+    void WriteEnergy(); // its fields and text
+    void Redraw();      // both plots
     void DrawDiagram();
     void DrawCurves();
     void PrintBatch();
@@ -117,6 +129,8 @@ class FormBatch : public QWidget {
     bool haveModel_ = false; // SetEquilibrium has run
     int tablePoints_ = 0;
     QString nameA_, nameB_;
+    std::shared_ptr<const energy::PairEnergy> energyPair_;
+    energy::Bilingual energyProblem_;
     QString shownLanguage_, shownDecimal_;
     QGroupBox* inputs_ = nullptr;
     QGroupBox* results_ = nullptr;

@@ -53,6 +53,7 @@ void FormBatch::ReadSpec(batch::BatchSpec& spec) const {
 void FormBatch::Calculate() {
     ReadSpec(LastSpec);
     LastResult = batch::SolveBatch(LastSpec, model_);
+    SolveEnergy();
     // The slider starts at the end of the run.
     const int last = LastResult.ok ? static_cast<int>(LastResult.curve.size()) - 1 : 0;
     {
@@ -93,12 +94,53 @@ void FormBatch::WriteResults() {
             QString::fromStdString(batch::MessageText(r.problem, language, ds.toStdString())));
     }
     // While the message shows, the results of an earlier run must not pass for this one's.
-    for (QLineEdit* f : {TextW, TextXW, TextD, TextXDAVG, TextXDRANGE, TextRRANGE, TextVAPOUR, TextTIME}) {
+    for (QLineEdit* f : {TextW, TextXW, TextD, TextXDAVG, TextXDRANGE, TextRRANGE, TextVAPOUR, TextTIME,
+                         TextQR, TextQRDUTY}) {
         QPalette palette = f->palette();
         palette.setColor(QPalette::Text, r.ok ? QColor(Qt::black) : QColor(160, 160, 160));
         f->setPalette(palette);
     }
+    WriteEnergy();
     ShowMoment(SliderMOMENT->value());
+}
+
+void FormBatch::SolveEnergy() {
+    // A refused run keeps the energy of the last one solved, greyed with its other results, while the
+    // components stay.
+    if (!LastResult.ok && energyPair_) return;
+    LastEnergy.reset();
+    if (!LastResult.ok) return;
+    if (energyPair_ && model_.TableMode)
+        LastEnergy =
+            energy::BatchReboilerEnergy(*energyPair_, model_, LastSpec, LastResult, appState().DecimalStd());
+}
+
+void FormBatch::WriteEnergy() {
+    const QString none = BatchTextOf(BatchText::NotApplicable);
+    const std::string language = appState().LanguageStd();
+    QString energy = none, duty = none, text;
+    if (LastEnergy && LastEnergy->ok()) {
+        const energy::BatchEnergyTexts t =
+            energy::BatchEnergyTextsOf(*LastEnergy, language, appState().DecimalStd());
+        energy = QString::fromStdString(t.energy);
+        if (!t.duty.empty()) duty = QString::fromStdString(t.duty);
+        QStringList lines{QString::fromStdString(t.totalLine), QString::fromStdString(t.partsLine),
+                          QString::fromStdString(t.notCounted)};
+        for (const std::string& note : t.notes) lines << QString::fromStdString(note);
+        text = lines.join("\n");
+    } else if (LastEnergy) {
+        text = QString::fromStdString(LastEnergy->message.In(language));
+    } else if (!energyProblem_.empty()) {
+        text = QString::fromStdString(energyProblem_.In(language));
+    }
+    Write(TextQR, energy);
+    Write(TextQRDUTY, duty);
+    LblENERGY->setText(text);
+    LblENERGY->setVisible(!text.isEmpty());
+    const QString why =
+        energyPair_ || !energyProblem_.empty() ? QString() : BatchTextOf(BatchText::EnergyNeedsComponents);
+    TextQR->setToolTip(why);
+    TextQRDUTY->setToolTip(why);
 }
 
 void FormBatch::WriteModelCaption() {
@@ -199,6 +241,12 @@ std::string FormBatch::PageLines() const {
         item("LblRRANGE", TextRRANGE);
         item("LblVAPOUR", TextVAPOUR);
         if (LastResult.end.time) item("LblTIME", TextTIME);
+        if (energyPair_ || !energyProblem_.empty()) { // the reboiler energy, with component data
+            item("LblQR", TextQR);
+            if (LastResult.end.time) item("LblQRDUTY", TextQRDUTY);
+            for (const QString& line : LblENERGY->text().split('\n', Qt::SkipEmptyParts))
+                lines << "  " + line;
+        }
     } else {
         lines << "  " + LblMESSAGE->text();
     }

@@ -1,6 +1,8 @@
 // Speed of the energy part: the saturated H-x-y curves of a pair (goal 1 ms), the whole Ponchon-Savarit
 // construction with the duties of a case (goal 2 ms), and one drag step of the reflux slider on the real
-// window (offscreen) with the enthalpy-composition window open beside it (goal 5 ms).
+// window (offscreen) with the enthalpy-composition window open beside it (goal 5 ms); the reboiler energy
+// of a batch run on a table from components, which the batch window adds to each run (within the run's 20
+// ms).
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "appstate.h"
+#include "batchenergy.h"
 #include "diagramview.h"
 #include "energycase.h"
 #include "energysource.h"
@@ -109,6 +112,69 @@ void BM_DragStepWithPonchonWindow(benchmark::State& state) {
     form->Modified = false;
 }
 BENCHMARK(BM_DragStepWithPonchonWindow)->Unit(benchmark::kMillisecond);
+
+// A 10-stage batch column at R = 3 on ethanol-water's table from components (the window's default model,
+// modified UNIFAC), 0.5 down to xW 0.05: the run itself and its reboiler energy (201 still states and the
+// liquids returned, each a bubble point with both enthalpies).
+struct BatchOnComponents {
+    std::shared_ptr<const energy::PairEnergy> pair;
+    std::unique_ptr<DenseTables> dense = std::make_unique<DenseTables>();
+    EquilibriumModel model;
+    batch::BatchSpec spec;
+    bool ok = false;
+};
+
+const BatchOnComponents& BatchCase() {
+    static const BatchOnComponents c = [] {
+        BatchOnComponents b;
+        const thermo::ThermoData& d = *Data().thermo;
+        thermo::VleRequest request;
+        request.first = thermo::FindComponent(d, "ethanol").index;
+        request.second = thermo::FindComponent(d, "water").index;
+        const thermo::VleResult vle = thermo::SolveVle(d, request);
+        b.pair = energy::PreparePair(Origin("ethanol", "water", vle.model), Data().thermo, Data().heat).pair;
+        EquilibriumTable t;
+        for (size_t i = 0; i < vle.table.size(); ++i) {
+            t.x[i] = vle.table[i].x;
+            t.y[i] = vle.table[i].y;
+        }
+        FailureRecord failures;
+        b.ok = b.pair && CrearSuperTABLA_ELV(AcceptTable(t, "ENG").table, *b.dense, failures);
+        b.model.TableMode = true;
+        b.model.dense = b.dense.get();
+        b.spec.mode = batch::Mode::ConstantReflux;
+        b.spec.W0 = 100;
+        b.spec.x0 = 0.5;
+        b.spec.stages = 10;
+        b.spec.R = 3;
+        b.spec.stop = batch::StopKind::StillComposition;
+        b.spec.stopValue = 0.05;
+        b.spec.boilup = 20;
+        return b;
+    }();
+    return c;
+}
+
+void BM_BatchRunOnComponents(benchmark::State& state) {
+    const BatchOnComponents& c = BatchCase();
+    if (!c.ok || !batch::SolveBatch(c.spec, c.model).ok) {
+        state.SkipWithError("no run");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(batch::SolveBatch(c.spec, c.model));
+}
+BENCHMARK(BM_BatchRunOnComponents)->Unit(benchmark::kMillisecond);
+
+void BM_BatchReboilerEnergy(benchmark::State& state) {
+    const BatchOnComponents& c = BatchCase();
+    const batch::BatchResult run = c.ok ? batch::SolveBatch(c.spec, c.model) : batch::BatchResult{};
+    if (!run.ok || !energy::BatchReboilerEnergy(*c.pair, c.model, c.spec, run).ok()) {
+        state.SkipWithError("no energy");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(energy::BatchReboilerEnergy(*c.pair, c.model, c.spec, run));
+}
+BENCHMARK(BM_BatchReboilerEnergy)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -216,6 +216,55 @@ FeedTemperatureResult FeedFromTemperature(const PairEnergy& p, double z, double 
     return out;
 }
 
+Bilingual ExcessEnthalpyNote(const PairEnergy& p) {
+    switch (thermo::ExcessSourceOf(p.pair.vle.model)) {
+    case thermo::ExcessSource::None:
+        return {"Entalpía de exceso del líquido: cero (disolución ideal).",
+                "Excess enthalpy of the liquid: zero (ideal solution)."};
+    case thermo::ExcessSource::NrtlClosedForm:
+        return {"Entalpía de exceso del líquido: de la dependencia de NRTL con la temperatura "
+                "(τ = a / RT, a constante), cuyos parámetros proceden solo del equilibrio.",
+                "Excess enthalpy of the liquid: from NRTL's temperature dependence (τ = a / RT, a "
+                "constant), whose parameters come from equilibrium data only."};
+    case thermo::ExcessSource::GibbsHelmholtz:
+        break;
+    }
+    return {Fill("Entalpía de exceso del líquido: de la dependencia de %1 con la temperatura (una "
+                 "predicción).",
+                 {thermo::ModelName(p.pair.vle.model.kind, "ESP")}),
+            Fill("Excess enthalpy of the liquid: from the temperature dependence of %1 (a prediction).",
+                 {thermo::ModelName(p.pair.vle.model.kind, "ENG")})};
+}
+
+std::optional<Bilingual> VapourAssociationNote(const PairEnergy& p) {
+    if (!thermo::Associates(p.pair.vle)) return std::nullopt;
+    return Bilingual{
+        "Entalpía del vapor: la media, por fracciones molares, de los vapores saturados de los "
+        "componentes puros; no tiene en cuenta la dimerización del ácido en el vapor, que el "
+        "equilibrio sí cuenta y cuyo calor cambia con la composición del vapor: los balances de "
+        "energía son aproximados.",
+        "Vapour enthalpy: the mole-fraction average of the pure components' saturated vapours; it "
+        "leaves out the acid's dimerisation in the vapour, which the equilibrium counts and whose "
+        "heat changes with the vapour's composition: the energy balances are approximate."};
+}
+
+Bilingual ExtrapolationNote(const PairEnergy& p, const thermo::Extrapolation& e, bool still,
+                            const std::string& dec) {
+    const std::string from = Kelvin(e.from, dec), to = Kelvin(e.to, dec);
+    return {Fill(still ? "La correlación de %1 de %2 (%3 K a %4 K) se extrapola a las temperaturas del "
+                         "calderín (%5 K a %6 K)."
+                       : "La correlación de %1 de %2 (%3 K a %4 K) se extrapola a las temperaturas "
+                         "de la columna (%5 K a %6 K).",
+                 {PropertyName(e.property, "ESP"), ComponentOf(p, e.component).NameIn("ESP"),
+                  Kelvin(e.Tmin, dec), Kelvin(e.Tmax, dec), from, to}),
+            Fill(still ? "The %1 correlation of %2 (%3 K to %4 K) is extrapolated to the still's "
+                         "temperatures (%5 K to %6 K)."
+                       : "The %1 correlation of %2 (%3 K to %4 K) is extrapolated to the column's "
+                         "temperatures (%5 K to %6 K).",
+                 {PropertyName(e.property, "ENG"), ComponentOf(p, e.component).NameIn("ENG"),
+                  Kelvin(e.Tmin, dec), Kelvin(e.Tmax, dec), from, to})};
+}
+
 EnergyOutcome SolveEnergy(const EnergyRequest& rq) {
     EnergyOutcome out;
     const std::string& dec = rq.decimalSymbol;
@@ -232,40 +281,10 @@ EnergyOutcome SolveEnergy(const EnergyRequest& rq) {
         return out;
     }
     // What the numbers rest on.
-    switch (thermo::ExcessSourceOf(p.pair.vle.model)) {
-    case thermo::ExcessSource::None:
-        out.notes.push_back({"Entalpía de exceso del líquido: cero (disolución ideal).",
-                             "Excess enthalpy of the liquid: zero (ideal solution)."});
-        break;
-    case thermo::ExcessSource::NrtlClosedForm:
-        out.notes.push_back(
-            {"Entalpía de exceso del líquido: de la dependencia de NRTL con la temperatura "
-             "(τ = a / RT, a constante), cuyos parámetros proceden solo del equilibrio.",
-             "Excess enthalpy of the liquid: from NRTL's temperature dependence (τ = a / RT, a "
-             "constant), whose parameters come from equilibrium data only."});
-        break;
-    case thermo::ExcessSource::GibbsHelmholtz:
-        out.notes.push_back(
-            {Fill("Entalpía de exceso del líquido: de la dependencia de %1 con la temperatura (una "
-                  "predicción).",
-                  {thermo::ModelName(p.pair.vle.model.kind, "ESP")}),
-             Fill("Excess enthalpy of the liquid: from the temperature dependence of %1 (a prediction).",
-                  {thermo::ModelName(p.pair.vle.model.kind, "ENG")})});
-        break;
-    }
-    for (const thermo::Extrapolation& e : p.curves.extrapolations) {
-        const std::string from = Kelvin(e.from, dec), to = Kelvin(e.to, dec);
-        out.notes.push_back({Fill("La correlación de %1 de %2 (%3 K a %4 K) se extrapola a las temperaturas "
-                                  "de la columna (%5 K a "
-                                  "%6 K).",
-                                  {PropertyName(e.property, "ESP"), ComponentOf(p, e.component).NameIn("ESP"),
-                                   Kelvin(e.Tmin, dec), Kelvin(e.Tmax, dec), from, to}),
-                             Fill("The %1 correlation of %2 (%3 K to %4 K) is extrapolated to the column's "
-                                  "temperatures (%5 K to "
-                                  "%6 K).",
-                                  {PropertyName(e.property, "ENG"), ComponentOf(p, e.component).NameIn("ENG"),
-                                   Kelvin(e.Tmin, dec), Kelvin(e.Tmax, dec), from, to})});
-    }
+    out.notes.push_back(ExcessEnthalpyNote(p));
+    if (const std::optional<Bilingual> note = VapourAssociationNote(p)) out.notes.push_back(*note);
+    for (const thermo::Extrapolation& e : p.curves.extrapolations)
+        out.notes.push_back(ExtrapolationNote(p, e, false, dec));
 
     // The feed's enthalpy from its thermal state, the condensate's from the reflux temperature.
     out.feed = thermo::SaturatedEnds(p.pair, p.curves, rq.zF);

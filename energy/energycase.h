@@ -57,6 +57,15 @@ struct FeedTemperatureResult {
 FeedTemperatureResult FeedFromTemperature(const PairEnergy& pair, double z, double T,
                                           const std::string& decimalSymbol = ".");
 
+// What the enthalpies rest on: where the liquid's excess enthalpy comes from.
+Bilingual ExcessEnthalpyNote(const PairEnergy& pair);
+// The vapour's enthalpy leaves out the dimerisation of an acid, which the equilibrium counts: said when
+// the pair's vapour associates.
+std::optional<Bilingual> VapourAssociationNote(const PairEnergy& pair);
+// A correlation the temperatures of the column (or of a batch still, still true) take beyond its range.
+Bilingual ExtrapolationNote(const PairEnergy& pair, const thermo::Extrapolation& extrapolation, bool still,
+                            const std::string& decimalSymbol = ".");
+
 struct EnergyRequest {
     std::shared_ptr<const PairEnergy> pair;
     double zF = 0, xD = 0, xB = 0, q = 1, R = 0; // the design's inputs

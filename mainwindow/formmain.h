@@ -46,6 +46,7 @@
 #include "columnstate.h"
 #include "design.h"
 #include "energycase.h"
+#include "energyentries.h"
 #include "energypanel.h"
 #include "energysection.h"
 #include "equilibrium.h"
@@ -242,8 +243,13 @@ class FormMain : public QMainWindow {
     void CmdFeedT_Click();
     void mnu_Analisis_PONCHON_Click();
     void DrawEnergyOverlay(DiagramCanvas& canvas, const DiagramOptions& options);
+    // The pair of the table's components, read and scanned once per pair (null, with the reason, when
+    // the table does not come from components or the data cannot serve).
+    std::shared_ptr<const energy::PairEnergy> PrepareEnergyPair(QString& message);
     // The energy of the case as it stands (nothing, with the reason, when it has none).
     std::optional<energy::EnergyOutcome> ComputeEnergy(QString& message);
+    // The energy entries as the case keeps them.
+    energy::EnergyEntries EnergyEntriesOfCase() const;
     // The case file's lines for the origin and the energy entries (none for a table not from components).
     std::vector<CaseExtraLine> EnergyCaseExtras() const;
     void TakeEnergyCaseExtras(const std::vector<CaseExtraLine>& lines, bool tableModel);

@@ -1,6 +1,6 @@
 // FormMain's batch distillation: the Analysis menu's entry, the window beside the main window, and the
 // equilibrium in use handed to it after every recomputation (so it follows the model, the language and
-// the decimal symbol).
+// the decimal symbol), with the components' heat data when the table came from them.
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,8 +35,13 @@ void FormMain::mnu_Analisis_BATCH_Click() {
 
 void FormMain::UpdateBatch() {
     if (!frmBatch || !frmBatch->isVisible()) return;
+    // A table from components brings their heat data for the reboiler energy.
+    QString message;
+    std::shared_ptr<const energy::PairEnergy> pair = EnergyAvailable() ? PrepareEnergyPair(message) : nullptr;
+    const energy::Bilingual problem = EnergyAvailable() && !pair ? energyPairMessage_ : energy::Bilingual{};
     frmBatch->SetEquilibrium(TableMode, ParseNumber(Text1->text().toStdString()), &Dense,
-                             TablaELV.LastPointIndex + 1, Text16->text(), Text17->text());
+                             TablaELV.LastPointIndex + 1, Text16->text(), Text17->text(), std::move(pair),
+                             problem);
 }
 
 } // namespace zorvek

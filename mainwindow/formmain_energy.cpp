@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "appstate.h"
+#include "caseenergy.h"
 #include "casehistory.h"
 #include "energysource.h"
 #include "formanalysis.h"
@@ -32,10 +33,6 @@ namespace {
 QString FromBoth(const energy::Bilingual& b) {
     return Tr(QString::fromStdString(b.esp), QString::fromStdString(b.eng));
 }
-
-constexpr const char* kFeedFlowTag = "FEED-FLOW";
-constexpr const char* kFeedFlowUnitTag = "FEED-FLOW-UNIT";
-constexpr const char* kRefluxTag = "REFLUX-TEMPERATURE-C";
 
 } // namespace
 
@@ -60,11 +57,11 @@ void FormMain::CreateEnergyControls() {
     connect(CmdFeedT, &QPushButton::clicked, this, &FormMain::CmdFeedT_Click);
 }
 
-std::optional<energy::EnergyOutcome> FormMain::ComputeEnergy(QString& message) {
+std::shared_ptr<const energy::PairEnergy> FormMain::PrepareEnergyPair(QString& message) {
     message.clear();
     if (!EnergyAvailable()) {
         message = EnergyTextOf(EnergyText::NoComponents);
-        return std::nullopt;
+        return nullptr;
     }
     if (!(energyPairOf_ && *energyPairOf_ == *TableOrigin)) { // a new pair: read and scan it once
         energyPair_.reset();
@@ -85,45 +82,37 @@ std::optional<energy::EnergyOutcome> FormMain::ComputeEnergy(QString& message) {
             energyPairMessage_ = r.message;
         }
     }
-    if (!energyPair_) {
-        message = FromBoth(energyPairMessage_);
-        return std::nullopt;
-    }
+    if (!energyPair_) message = FromBoth(energyPairMessage_);
+    return energyPair_;
+}
+
+std::optional<energy::EnergyOutcome> FormMain::ComputeEnergy(QString& message) {
+    if (!PrepareEnergyPair(message)) return std::nullopt;
     const DesignOutcome& o = LastOutcome;
     if (CaseCleared || o.reached != Reached::Complete) {
         message = EnergyTextOf(EnergyText::NeedsSolvedDesign);
         return std::nullopt;
     }
-    energy::EnergyRequest rq;
+    CaseEnergyRequest rq;
     rq.pair = energyPair_;
-    rq.zF = o.inputs.zF;
-    rq.xD = o.inputs.xD;
-    rq.xB = o.inputs.xB;
-    rq.q = o.inputs.q;
-    rq.R = o.inputs.R;
-    // The minimum duties at the true minimum reflux (a tangent pinch included).
-    if (LastAnalysis.minimum.found) {
-        rq.Rmin = LastAnalysis.minimum.RminTrue;
-    } else {
-        AnalysisOptions options;
-        options.rnCurve = false;
-        const ColumnAnalysis a = AnalyseColumn(o, options);
-        rq.Rmin = a.minimum.found ? a.minimum.RminTrue : o.Rmin;
-    }
-    const std::optional<double> flow = energy::ParsePositive(EnergyEntries.feedFlow.toStdString());
-    rq.feedFlow = flow ? energy::ToKmolPerHour(*flow, energy::FlowUnit(EnergyEntries.flowUnit),
-                                               energyPair_->MolarMass(o.inputs.zF))
-                       : 0; // refused with its message
-    if (!EnergyEntries.refluxC.trimmed().isEmpty()) {
-        const std::optional<double> T = energy::ParseTemperature(EnergyEntries.refluxC.toStdString() + "C");
-        rq.refluxT = T ? *T : -1.0; // not a temperature: refused with its message
-    }
+    rq.entries = EnergyEntriesOfCase();
+    // The minimum duties at the true minimum reflux (a tangent pinch included): the analysis's when it
+    // has run, else found by the request.
+    if (LastAnalysis.minimum.found) rq.RminTrue = LastAnalysis.minimum.RminTrue;
     rq.decimalSymbol = appState().DecimalStd();
-    energy::EnergyOutcome e = energy::SolveEnergy(rq);
+    energy::EnergyOutcome e = SolveCaseEnergy(o, rq);
     if (!e.ok()) {
         message = FromBoth(e.message);
         return std::nullopt;
     }
+    return e;
+}
+
+energy::EnergyEntries FormMain::EnergyEntriesOfCase() const {
+    energy::EnergyEntries e;
+    e.feedFlow = EnergyEntries.feedFlow.toStdString();
+    e.flowUnit = energy::FlowUnit(EnergyEntries.flowUnit);
+    e.refluxC = EnergyEntries.refluxC.toStdString();
     return e;
 }
 
@@ -187,10 +176,8 @@ void FormMain::mnu_Analisis_PONCHON_Click() {
 
 void FormMain::CmdFeedT_Click() {
     QString message;
-    if (!energyPair_ || !(energyPairOf_ && TableOrigin && *energyPairOf_ == *TableOrigin))
-        (void)ComputeEnergy(message); // prepares the pair
-    if (!energyPair_) {
-        ShowError(this, message.isEmpty() ? FromBoth(energyPairMessage_) : message);
+    if (!PrepareEnergyPair(message)) {
+        ShowError(this, message);
         return;
     }
     const double zF = ParseNumber(Text3->text().toStdString());
@@ -211,11 +198,7 @@ std::vector<CaseExtraLine> FormMain::EnergyCaseExtras() const {
     std::vector<CaseExtraLine> lines;
     if (!TableOrigin) return lines;
     for (const auto& [tag, value] : energy::OriginTags(*TableOrigin)) lines.push_back({tag, value});
-    lines.push_back({kFeedFlowTag, EnergyEntries.feedFlow.trimmed().toStdString()});
-    lines.push_back(
-        {kFeedFlowUnitTag, std::string(energy::FlowUnitName(energy::FlowUnit(EnergyEntries.flowUnit)))});
-    if (!EnergyEntries.refluxC.trimmed().isEmpty())
-        lines.push_back({kRefluxTag, EnergyEntries.refluxC.trimmed().toStdString()});
+    for (const auto& [tag, value] : energy::EntryTags(EnergyEntriesOfCase())) lines.push_back({tag, value});
     return lines;
 }
 
@@ -225,11 +208,10 @@ void FormMain::TakeEnergyCaseExtras(const std::vector<CaseExtraLine>& lines, boo
     TableOrigin = tableModel ? energy::OriginFromTags(tags) : std::nullopt;
     EnergyEntries = {};
     if (!TableOrigin) return;
-    const std::string flow = ExtraValue(lines, kFeedFlowTag), unit = ExtraValue(lines, kFeedFlowUnitTag);
-    if (!flow.empty()) EnergyEntries.feedFlow = QString::fromStdString(flow);
-    for (int u = 0; u < energy::kFlowUnits; ++u)
-        if (energy::FlowUnitName(energy::FlowUnit(u)) == unit) EnergyEntries.flowUnit = u;
-    EnergyEntries.refluxC = QString::fromStdString(ExtraValue(lines, kRefluxTag));
+    const energy::EnergyEntries e = energy::EntriesFromTags(tags);
+    EnergyEntries.feedFlow = QString::fromStdString(e.feedFlow);
+    EnergyEntries.flowUnit = static_cast<int>(e.flowUnit);
+    EnergyEntries.refluxC = QString::fromStdString(e.refluxC);
     if (frmAnalisis) frmAnalisis->PanelEnergy->Write(EnergyEntries);
 }
 
@@ -237,43 +219,7 @@ std::optional<EnergyReport> FormMain::EnergyReportOfCase() {
     QString message;
     const std::optional<energy::EnergyOutcome> e = ComputeEnergy(message);
     if (!e || !energyPair_) return std::nullopt;
-    const std::string lang = appState().LanguageStd();
-    const energy::SimpleColumnEnergy& d = e->duties;
-    EnergyReport r;
-    r.nameA = energyPair_->pair.vle.first->NameIn(lang);
-    r.nameB = energyPair_->pair.vle.second->NameIn(lang);
-    r.pressureKPa = energyPair_->origin.pressureKPa;
-    r.modelName = thermo::ModelName(energyPair_->origin.model, lang);
-    r.feedFlow = d.feeds[0].flow;
-    r.q = e->feed.q;
-    r.HF = e->feed.H;
-    r.HLsatF = e->feed.HLsat;
-    r.HVsatF = e->feed.HVsat;
-    r.D = d.D;
-    r.B = d.B;
-    r.HD = e->reflux.H;
-    r.HB = d.products[1].H;
-    r.HV1 = e->HV1;
-    r.subcooledReflux = d.QcSubcooling > 0;
-    r.refluxT = e->reflux.T;
-    r.Rinternal = d.Rinternal;
-    r.QcSubcooling = d.QcSubcooling;
-    r.Qc = d.Qc;
-    r.Qr = d.Qr;
-    if (d.minimumKnown) {
-        r.QcMin = d.QcMin;
-        r.QrMin = d.QrMin;
-    }
-    r.Lenriching = d.sections[0].L;
-    r.Venriching = d.sections[0].V;
-    r.Lstripping = d.sections[1].L;
-    r.Vstripping = d.sections[1].V;
-    if (e->ponchon.ok()) {
-        r.N = e->ponchon.N;
-        r.NF = e->ponchon.NF;
-    }
-    for (const energy::Bilingual& n : e->notes) r.notes.push_back(n.In(lang));
-    return r;
+    return EnergyReportOf(*energyPair_, *e, appState().LanguageStd());
 }
 
 } // namespace zorvek

@@ -13,6 +13,7 @@ namespace zorvek {
 std::optional<std::string> WriteCaseReport(const std::string& folder, const CaseTexts& fields,
                                            const std::string& nameA, const std::string& nameB,
                                            const CalcSettings& settings, int lastPointIndex,
+                                           const std::optional<EnergyReport>& energy,
                                            CaseReportFiles* written) {
     const std::unique_ptr<QGuiApplication> app = EnsureGuiApplication();
     const PrintableCase c = PrintableCaseFrom(fields, nameA, nameB, settings, lastPointIndex);
@@ -33,6 +34,7 @@ std::optional<std::string> WriteCaseReport(const std::string& folder, const Case
         DrawDiagram(canvas, outcome, options);
     }
     ReportFields shown = ReportFieldsFromOutcome(fields, nameA, nameB, outcome, settings, lastPointIndex);
+    shown.energy = energy;
     const ReportFilesResult files = WriteReportFiles(QString::fromStdString(folder), picture, shown);
     if (!files.ok) return files.error.toStdString();
     if (written) *written = {files.document.toStdString(), files.image.toStdString()};

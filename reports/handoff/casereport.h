@@ -6,6 +6,7 @@
 #include <string>
 
 #include "design.h"
+#include "energysection.h"
 
 namespace zorvek {
 
@@ -14,11 +15,12 @@ struct CaseReportFiles {
     std::string image;    // path of "mcth_temp" N ".jpg"
 };
 
-// Writes the report into folder (created when missing). Returns the error text when the case is
-// rejected (its error line) or a file cannot be written.
+// Writes the report into folder (created when missing), with the energy balance section when given.
+// Returns the error text when the case is rejected (its error line) or a file cannot be written.
 std::optional<std::string> WriteCaseReport(const std::string& folder, const CaseTexts& fields,
                                            const std::string& nameA, const std::string& nameB,
                                            const CalcSettings& settings, int lastPointIndex,
+                                           const std::optional<EnergyReport>& energy = std::nullopt,
                                            CaseReportFiles* written = nullptr);
 
 } // namespace zorvek

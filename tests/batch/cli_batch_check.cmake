@@ -52,6 +52,11 @@ if(NOT D MATCHES "^(5\\.00000000000|4\\.99999999999)")
 endif()
 string(JSON time TYPE "${json}" time)
 expect("no time without a boil-up rate" "${time}" "NULL")
+# Without component data there is no reboiler energy.
+foreach(key reboilerEnergy reboilerDuty reboiler)
+  string(JSON type TYPE "${json}" ${key})
+  expect("${key} without components" "${type}" "NULL")
+endforeach()
 
 # Refused: a distillate the column cannot hold; the reason in both languages, the chosen one as error.
 write(refused.json "{\"equilibrium\": {\"alpha\": 2}, \"charge\": 100, \"x0\": 0.5, \"mode\": \"constant-xD\",
@@ -69,6 +74,47 @@ expect_contains("English reason" "${eng}" "Even at total reflux 3 stages")
 run_cli(out code --batch "${WORK}/refused.json")
 expect("refused plain exit status" "${code}" "1")
 expect_contains("plain reason" "${out}" "xD = 0.95 cannot be held.")
+
+# The reboiler energy from components, in kJ, with its parts, the mean duty over the run's time, and a line
+# for a person in either language.
+write(components.json "{\"equilibrium\": {\"system\": \"benzene/toluene\", \"model\": \"ideal\"}, \"charge\": 100,
+  \"x0\": 0.5, \"mode\": \"constant-R\", \"stages\": 5, \"R\": 3, \"stop\": {\"xDavg\": 0.9}, \"boilup\": 20}")
+run_cli(json code --batch "${WORK}/components.json" --json)
+expect("components exit status" "${code}" "0")
+string(JSON Q GET "${json}" reboilerEnergy)
+string(JSON V GET "${json}" boilupTotal)
+string(JSON ok GET "${json}" reboiler ok)
+expect("energy ok" "${ok}" "ON")
+string(JSON vaporisation GET "${json}" reboiler vaporisation)
+string(JSON still GET "${json}" reboiler stillLiquid)
+string(JSON back GET "${json}" reboiler returnedLiquid)
+# About 191 mol boiled up between the latent heats of benzene and toluene (30.7 and 33.2 kJ/mol at their
+# boiling points), plus the sensible heats.
+if(NOT (V GREATER 190 AND V LESS 192 AND Q GREATER 5860 AND Q LESS 6800 AND back GREATER 0 AND still GREATER 0
+        AND vaporisation GREATER 5860 AND vaporisation LESS Q))
+  message(FATAL_ERROR "reboiler energy ${Q} kJ for ${V} mol (parts ${vaporisation}, ${still}, ${back})")
+endif()
+string(JSON type TYPE "${json}" reboilerDuty)
+expect("a duty with a boil-up rate" "${type}" "NUMBER")
+string(JSON count LENGTH "${json}" reboiler notesENG)
+expect("the excess-enthalpy note" "${count}" "1")
+run_cli(out code --batch "${WORK}/components.json" --lang ESP --decimal ,)
+expect_contains("Spanish energy line" "${out}" "Energía aportada en el calderín: ")
+expect_contains("Spanish duty line" "${out}" "Potencia media del calderín: 0,")
+run_cli(out code --batch "${WORK}/components.json")
+expect_contains("English energy line" "${out}" "Reboiler energy: ")
+expect_contains("what it leaves out" "${out}" "Not counted: heating the charge to its bubble point")
+# A pair the heat data cannot serve: the run stands, the energy is null with the reason.
+write(noheat.json "{\"equilibrium\": {\"system\": \"N2O3/toluene\", \"model\": \"ideal\"}, \"charge\": 100,
+  \"x0\": 0.5, \"mode\": \"simple\", \"stop\": {\"fraction\": 0.3}}")
+run_cli(json code --batch "${WORK}/noheat.json" --json)
+expect("no heat data exit status" "${code}" "0")
+string(JSON type TYPE "${json}" reboilerEnergy)
+expect("no heat data, no energy" "${type}" "NULL")
+string(JSON reason GET "${json}" reboiler reasonENG)
+expect_contains("no heat data" "${reason}" "No heat data (heat capacities, heat of vaporisation) for Nitrogen trioxide")
+string(JSON reason GET "${json}" reboiler reasonESP)
+expect_contains("no heat data, Spanish" "${reason}" "No hay datos térmicos")
 
 # Usage and file errors: exit 2 with one line naming what is wrong.
 set(cases

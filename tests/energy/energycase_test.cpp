@@ -2,6 +2,7 @@
 // subcooled reflux does what the textbooks say, and every refusal is a message in both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "energyfixture.h"
@@ -152,6 +153,28 @@ TEST(EnergyCase, RefusalsAreMessagesInBothLanguages) {
     ASSERT_TRUE(hot.ok());
     EXPECT_LT(hot.duties.sections[1].V, 0);
     expectMessage(hot.notes.back(), "no vapour");
+}
+
+// The equilibrium of an acid counts its dimers in the vapour; the vapour's enthalpy does not, and says so in
+// both languages. A pair without an acid has no such note.
+TEST(EnergyCase, AnAcidsVapourDimerisationLeftOutOfTheEnthalpyIsSaid) {
+    const auto acid = Prepared("water", "acetic acid", thermo::ModelKind::Unifac);
+    ASSERT_TRUE(acid);
+    ASSERT_TRUE(thermo::Associates(acid->pair.vle));
+    EnergyRequest rq = RequestOf(
+        {"water", "acetic acid", thermo::ModelKind::Unifac, 0.5, 0.9, 0.1, 1, 4, 100, std::nullopt}, acid);
+    const EnergyOutcome e = SolveEnergy(rq);
+    ASSERT_TRUE(e.ok()) << e.message.eng;
+    const auto said = [](const EnergyOutcome& o) {
+        return std::count_if(o.notes.begin(), o.notes.end(), [](const Bilingual& n) {
+            return n.eng.find("leaves out the acid's dimerisation in the vapour") != std::string::npos &&
+                   n.esp.find("no tiene en cuenta la dimerización del ácido en el vapor") !=
+                       std::string::npos;
+        });
+    };
+    EXPECT_EQ(said(e), 1);
+    EXPECT_EQ(
+        said(SolveEnergy(RequestOf(kCases[0], Prepared("benzene", "toluene", thermo::ModelKind::Ideal)))), 0);
 }
 
 TEST(EnergyCase, OriginTagsReadBackAndMalformedOnesAreNothing) {

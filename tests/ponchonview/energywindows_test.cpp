@@ -1,17 +1,23 @@
 // The energy of a case on the real windows: where a components table came from is kept (and dropped by
 // an edited table), the "from T..." button beside q, the energy fields of the analysis window, the
-// enthalpy-composition window with its drag, the curved operating lines and the case file.
+// enthalpy-composition window with its drag, the curved operating lines, the case file and the report,
+// which the command line writes alike, and the batch window's reboiler energy.
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "batchenergy.h"
 #include "energypanel.h"
 #include "energywindowfixture.h"
 #include "files.h"
 #include "formanalysis.h"
+#include "formbatch.h"
 #include "formfeedtemperature.h"
 #include "formponchon.h"
 #include "imagecanvas.h"
@@ -233,4 +239,98 @@ TEST_F(EnergyWindowTest, TheReportGainsTheEnergyBalanceOnlyForACaseFromComponent
     EXPECT_TRUE(text.contains("&+BEnergy balance:&-B&LF"));
     EXPECT_TRUE(text.contains("Enthalpy method (Ponchon-Savarit)"));
     EXPECT_LT(text.indexOf("Energy balance"), text.indexOf("#RS1)"));
+}
+
+// One report for one case: the command line's worked solution of a saved case is the window's, its energy
+// balance included (a feed flow typed in kg/h and a subcooled reflux, as the case keeps them), in both
+// languages and decimal symbols; only the picture's file name differs.
+TEST_F(EnergyWindowTest, TheCommandLineWritesTheWindowsReport) {
+    QStringList documents;
+    seams().startDetached = [&](const QString&, const QStringList& arguments) {
+        documents << arguments.value(0);
+        return true;
+    };
+    UseComponents("ethanol", "water");
+    SetCase("1", "0.2", "0.8", "0.02", "3");
+    form->EnergyEntries.feedFlow = "2500";
+    form->EnergyEntries.flowUnit = int(energy::FlowUnit::KgPerHour);
+    form->EnergyEntries.refluxC = "60";
+    QTemporaryDir dir;
+    const QString casePath = dir.filePath("ethanol.mct");
+    const auto withoutPicture = [](QString text) {
+        return text.replace(QRegularExpression("mcth_temp\\d+\\.jpg"), "PICTURE");
+    };
+    for (const auto& [language, decimal] : {std::pair{"ENG", "."}, std::pair{"ESP", ","}}) {
+        if (QString(language) == "ESP") {
+            form->mnu_IDIOMA_ESP_Click();
+            form->mnu_Decimal_SEP_COM_Click(); // the fields and names follow, and the case with them
+        }
+        ASSERT_TRUE(form->Save(casePath));
+        documents.clear();
+        form->CrearINFORME_HTFC();
+        ASSERT_EQ(documents.size(), 1);
+        QString window;
+        ASSERT_TRUE(ReadTextFile(documents[0], window));
+        ASSERT_TRUE(window.contains(
+            QString::fromUtf8(QString(language) == "ESP" ? "Balance de energía:" : "Energy balance:")));
+        ASSERT_TRUE(window.contains(QString::fromUtf8(QString(language) == "ESP" ? "Reflujo subenfriado a "
+                                                                                 : "Subcooled reflux at ")));
+        const QString folder = dir.filePath(QString("report_") + language);
+        QProcess cli;
+        cli.start(ZORVEK_CLI,
+                  {"--case", casePath, "--report", folder, "--lang", language, "--decimal", decimal});
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        const QStringList written = QDir(folder).entryList({"restemp*.rex"});
+        ASSERT_EQ(written.size(), 1);
+        QString command;
+        ASSERT_TRUE(ReadTextFile(folder + "/" + written[0], command));
+        EXPECT_EQ(withoutPicture(command).toStdString(), withoutPicture(window).toStdString()) << language;
+    }
+}
+
+// The batch window's reboiler energy: only for a table from components, the energy library's for the
+// window's run (within the latent heats times the vapour and a little sensible heat), its mean duty over
+// the run's time, on the printed page, in both languages and decimal symbols.
+TEST_F(EnergyWindowTest, TheBatchWindowReportsTheReboilerEnergyOfATableFromComponents) {
+    form->Calcular();
+    form->mnu_Analisis_BATCH->trigger();
+    FormBatch* w = form->frmBatch;
+    ASSERT_TRUE(w && w->isVisible());
+    const QString none = w->TextQR->text();
+    EXPECT_FALSE(w->LastEnergy.has_value());
+    EXPECT_TRUE(w->LblENERGY->isHidden());
+    EXPECT_EQ(w->TextQR->toolTip().toStdString(),
+              "The reboiler energy needs the equilibrium from two components (Equilibrium > Components...).");
+    EXPECT_FALSE(QString::fromStdString(w->PageLines()).contains("Reboiler energy"));
+
+    UseComponents("benzene", "toluene");
+    ASSERT_TRUE(w->LastResult.ok && w->LastEnergy && w->LastEnergy->ok());
+    const energy::BatchEnergy& e = w->LastEnergy->energy;
+    const double kmol = w->LastResult.end.vapour / 1000, time = *w->LastResult.end.time;
+    EXPECT_GT(e.Total(), std::min(e.start.latent, e.end.latent) * kmol);
+    EXPECT_LT(e.Total(), 1.1 * std::max(e.start.latent, e.end.latent) * kmol);
+    EXPECT_EQ(w->TextQR->text().toStdString(), FormatSignificant(e.Total(), 5, "."));
+    EXPECT_EQ(w->TextQRDUTY->text().toStdString(), FormatSignificant(e.Total() / (time * 3600), 5, "."));
+    EXPECT_FALSE(w->LblENERGY->isHidden());
+    EXPECT_TRUE(w->LblENERGY->text().startsWith("Reboiler energy: " + w->TextQR->text() + " kJ"));
+    EXPECT_TRUE(w->LblENERGY->text().contains("Not counted: heating the charge to its bubble point"));
+    const QString page = QString::fromStdString(w->PageLines());
+    EXPECT_TRUE(page.contains("Reboiler energy (kJ)")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Mean reboiler duty (kW)"));
+    EXPECT_TRUE(page.contains("Not counted: heating the charge"));
+
+    form->mnu_IDIOMA_ESP_Click();
+    form->mnu_Decimal_SEP_COM_Click();
+    EXPECT_EQ(w->TextQR->text().toStdString(), FormatSignificant(e.Total(), 5, ","));
+    EXPECT_TRUE(w->LblENERGY->text().startsWith(QString::fromUtf8("Energía aportada en el calderín: ") +
+                                                w->TextQR->text() + " kJ"));
+    EXPECT_TRUE(
+        QString::fromStdString(w->PageLines()).contains(QString::fromUtf8("Energía del calderín (kJ)")));
+
+    // Back to a relative volatility: no components, no energy.
+    form->OptVOL->click();
+    EXPECT_FALSE(w->LastEnergy.has_value());
+    EXPECT_EQ(w->TextQR->text(), none);
+    EXPECT_TRUE(w->LblENERGY->isHidden());
 }

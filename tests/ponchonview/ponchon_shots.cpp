@@ -1,9 +1,11 @@
 // Writes the pictures of the energy windows for the documentation: ethanol-water from the component
 // library at 1 atm, its enthalpy-composition window at 800 x 600 and larger, the analysis window with the
-// energy balance, and the main window with the curved operating lines, in English and Spanish.
+// energy balance, the main window with the curved operating lines and the batch distillation window with
+// the reboiler energy, in English and Spanish.
 // Usage: ponchon_shots FOLDER
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -13,6 +15,7 @@
 #include "appstate.h"
 #include "energysource.h"
 #include "formanalysis.h"
+#include "formbatch.h"
 #include "formmain.h"
 #include "formponchon.h"
 #include "lookup.h"
@@ -87,6 +90,24 @@ int main(int argc, char** argv) {
         form.Calcular();
         QCoreApplication::processEvents();
         ok &= form.grab().save(folder.filePath("energy_main_" + suffix + "_800x600.png"));
+        // The batch window on the same table: a run at constant distillate composition with its energy.
+        form.mnu_Analisis_BATCH->trigger();
+        FormBatch& w = *form.frmBatch;
+        w.CmbMODE->setCurrentIndex(static_cast<int>(batch::Mode::ConstantDistillate));
+        w.TextX0->setText(QString("0.55").replace(".", ds));
+        w.TextXD->setText(QString("0.75").replace(".", ds));
+        w.TextN->setText("5");
+        w.CmbSTOP->setCurrentIndex(static_cast<int>(batch::StopKind::RefluxLimit));
+        w.TextSTOP->setText("4");
+        w.TextV->setText("20");
+        w.Calculate();
+        for (const QSize size : {QSize(800, 600), QSize(1280, 860)}) {
+            w.resize(size);
+            QCoreApplication::processEvents();
+            ok &= w.grab().save(folder.filePath(
+                QString("batch_energy_%1_%2x%3.png").arg(suffix).arg(size.width()).arg(size.height())));
+        }
+        w.close();
         form.Modified = false;
     }
     return ok ? 0 : 1;

@@ -188,6 +188,13 @@ void FormMain::ShowColumnAnalysis() {
     }
 }
 
+void FormMain::ClearColumnParts() {
+    // The configuration stays: the next Calcular solves the same column with the new fields.
+    column_.outcome.reset();
+    if (column_.results) column_.results->clear();
+    for (QLabel* marker : column_.markers) marker->hide();
+}
+
 void FormMain::CalcularColumn(Canvas pic, bool impri) {
     const std::string ds = appState().DecimalStd(), language = appState().LanguageStd();
     ShowColumnParts(true);

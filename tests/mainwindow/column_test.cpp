@@ -14,6 +14,7 @@
 #include "drag_fixture.h"
 #include "formanalysis.h"
 #include "formcolumn.h"
+#include "imagecanvas.h"
 
 using namespace zorvek;
 
@@ -25,6 +26,13 @@ ColumnConfig TwoFeedsAndDraw() {
     c.moreFeeds.push_back({.F = 50, .z = 0.3, .q = 0.5, .stage = std::nullopt});
     c.draws.push_back({.phase = DrawPhase::Liquid, .F = 10, .composition = 0.8, .stage = std::nullopt});
     return c;
+}
+
+bool HasColour(const QImage& image, const QColor& colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour) return true;
+    return false;
 }
 
 class ColumnWindowTest : public DragTest {
@@ -82,11 +90,17 @@ TEST_F(ColumnWindowTest, AGeneralColumnIsSolvedShownAndUndone) {
     const QImage general = form->Picture4.copy();
     const QImage exported = form->ScreenDiagramImage(QSize(400, 400), 1);
     // The exported picture is the column's: the side draw's colour is in it.
-    bool drawColour = false;
-    for (int y = 0; y < exported.height() && !drawColour; ++y)
-        for (int x = 0; x < exported.width() && !drawColour; ++x)
-            drawColour = exported.pixelColor(x, y) == QColor(170, 0, 150);
-    EXPECT_TRUE(drawColour);
+    EXPECT_TRUE(HasColour(exported, QColor(170, 0, 150)));
+    // The printed page's diagram comes from the same call.
+    QImage page(500, 500, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        ImageCanvas canvas(page, CanvasIdentity::Picture4, form->Picture1->font());
+        form->PrintCanvas = &canvas;
+        form->Calcular(FormMain::Canvas::Picture1, true);
+        form->PrintCanvas = nullptr;
+    }
+    EXPECT_TRUE(HasColour(page, QColor(170, 0, 150)));
 
     form->mnu_Columna_SIMPLE_Click();
     EXPECT_FALSE(form->ColumnOutcomeShown());
@@ -107,6 +121,19 @@ TEST_F(ColumnWindowTest, AGeneralColumnIsSolvedShownAndUndone) {
     form->mnu_Edicion_REDO_Click();
     EXPECT_TRUE(form->ColumnConfiguration().IsSimple());
     EXPECT_EQ(Results(), simpleTexts);
+}
+
+TEST_F(ColumnWindowTest, ClearEmptiesTheColumnsPartsAndKeepsItsConfiguration) {
+    form->SetColumnConfiguration(TwoFeedsAndDraw());
+    form->Borrar();
+    EXPECT_FALSE(form->ColumnOutcomeShown());
+    EXPECT_TRUE(form->ColumnMarkersShown().empty());
+    EXPECT_TRUE(form->ColumnResults()->text().isEmpty());
+    EXPECT_EQ(form->ColumnConfiguration(), TwoFeedsAndDraw());
+    form->mnu_Edicion_UNDO_Click(); // the case comes back, solved as the same column
+    ASSERT_TRUE(form->ColumnOutcomeShown());
+    EXPECT_TRUE(form->ColumnOutcomeShown()->ok);
+    EXPECT_EQ(form->ColumnMarkersShown().size(), 3u);
 }
 
 TEST_F(ColumnWindowTest, ARefusedColumnShowsItsReasonAndDimsTheResults) {

@@ -92,9 +92,7 @@ void FormMain::PlaceColumnMarker(const ColumnMarker& m, double X, double Y) {
         marker->resize(12, 12);
         marker->setStyleSheet(QString("QLabel { background: %1; border: 1px solid rgb(40, 40, 40); }")
                                   .arg(MarkerColour(m.kind)));
-        marker->setCursor(m.kind == Kind::Draw && !column_.config.draws[m.index].composition
-                              ? Qt::ArrowCursor
-                              : Qt::SizeAllCursor);
+
         marker->installEventFilter(this);
         column_.markers.push_back(marker);
         column_.marked.push_back(m);
@@ -104,6 +102,11 @@ void FormMain::PlaceColumnMarker(const ColumnMarker& m, double X, double Y) {
     column_.marked[slot] = m;
     QLabel* marker = column_.markers[slot];
     marker->setProperty("placed", true);
+    // A draw given by its stage has the composition of that stage: its marker only shows it.
+    const bool fixed = m.kind == Kind::Draw && m.index < static_cast<int>(column_.config.draws.size()) &&
+                       !column_.config.draws[m.index].composition;
+    const Qt::CursorShape shape = fixed ? Qt::ArrowCursor : Qt::SizeAllCursor;
+    if (marker->cursor().shape() != shape) marker->setCursor(shape);
     if (!(std::abs(X) < 1e6 && std::abs(Y) < 1e6)) return;
     if (!MarkerInView(X, Y)) {
         marker->move(-2 * marker->width(), -2 * marker->height());
@@ -205,8 +208,10 @@ void FormMain::ColumnMarkerMove(QPoint globalPos) {
     }
     LblCOOR->setText(readout + MarkerTag(m));
     LblCOOR->show();
-    column_.config = config;
-    Modified = true;
+    if (!(config == column_.config)) {
+        column_.config = config;
+        Modified = true;
+    }
     Calcular();
 }
 

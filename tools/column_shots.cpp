@@ -1,6 +1,7 @@
 // Screenshots of the general column in the main window for the documentation: a column with two feeds
 // and a liquid side draw, and one with open steam, at 800 x 600 and 1400 x 900, in English and Spanish,
-// and the configuration dialog. Run under a display (xvfb-run -a); writes PNG files into the folder given.
+// the configuration dialog and the analysis window. Run under a display (xvfb-run -a); writes PNG files into
+// the folder given.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include <cstdio>
 
 #include "appstate.h"
+#include "formanalysis.h"
 #include "formcolumn.h"
 #include "formmain.h"
 
@@ -48,10 +50,20 @@ void Shot(const QString& folder, const Case& c, const char* suffix, QSize size, 
     w.Calcular();
     Settle();
     QString path =
-        folder + QString("/column_window_%1_%2_%3x%4.png").arg(c.name, suffix).arg(size.width()).arg(size.height());
+        folder +
+        QString("/column_window_%1_%2_%3x%4.png").arg(c.name, suffix).arg(size.width()).arg(size.height());
     w.grab().save(path);
     std::printf("%s\n", qPrintable(path));
     if (!dialog) return;
+    // The analysis window on the same column.
+    w.mnu_Analisis_VENTANA_Click();
+    Settle();
+    w.frmAnalisis->resize(1120, 580);
+    Settle();
+    path = folder + QString("/column_analysis_%1.png").arg(suffix);
+    w.frmAnalisis->grab().save(path);
+    std::printf("%s\n", qPrintable(path));
+    w.frmAnalisis->close();
     w.mnu_Columna_CONFIG_Click();
     Settle();
     path = folder + QString("/column_dialog_%1.png").arg(suffix);

@@ -314,3 +314,38 @@ TEST_F(ColumnWindowTest, TheAnalysisWindowFollowsTheGeneralColumn) {
     EXPECT_EQ(form->frmAnalisis->LblREASON->text().toStdString(), form->ColumnOutcomeShown()->error.eng);
     form->frmAnalisis->close();
 }
+
+TEST_F(ColumnWindowTest, ARatedColumnIsTheLibrarysAndItsStageDrawStaysPut) {
+    ColumnConfig c = TwoFeedsAndDraw();
+    c.mode = ColumnMode::Rating;
+    c.stages = 12;
+    c.D = 60;
+    c.feed1Stage = 4;
+    c.moreFeeds[0].stage = 8;
+    c.draws[0].composition.reset();
+    c.draws[0].stage = 2;
+    form->SetColumnConfiguration(c);
+    form->Modified = false;
+    const ColumnOutcome* o = form->ColumnOutcomeShown();
+    ASSERT_TRUE(o);
+    EquilibriumModel model;
+    model.alpha = 2.5;
+    const ColumnOutcome expected =
+        SolveColumn(ColumnSpecFor(c, model, {.zF = 0.6, .q = 1, .xD = 0.95, .xB = 0.05, .R = 2}, "."));
+    ASSERT_TRUE(expected.ok) << expected.error.eng;
+    ASSERT_TRUE(o->ok) << o->error.eng;
+    EXPECT_EQ(o->xD, expected.xD);
+    EXPECT_EQ(o->xB, expected.xB);
+    EXPECT_NE(form->ColumnResults()->text().indexOf("xD = " +
+                                                    QString::fromStdString(FormatSignificant(o->xD, 5, "."))),
+              -1);
+
+    // A draw given by its stage has no composition to drag.
+    QLabel* draw = MarkerAt(o->draws[0].onLines);
+    ASSERT_TRUE(draw);
+    EXPECT_EQ(draw->cursor().shape(), Qt::ArrowCursor);
+    Drag(draw, QPoint(6, 6), form->Picture1, {DiagramPixel(0.5, 0.6)});
+    EXPECT_EQ(form->ColumnConfiguration(), c);
+    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->mnu_Edicion_UNDO->text().contains("draw")); // no step recorded
+}

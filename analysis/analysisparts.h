@@ -40,10 +40,6 @@ struct QLinePinch {
 };
 std::optional<QLinePinch> FindQLinePinch(const DesignInputs& in, const EquilibriumModel& model);
 
-enum class PinchKind { QLine, TangentEnriching, TangentExhausting };
-// "q-line", "tangent-enriching" or "tangent-exhausting".
-const char* PinchKindName(PinchKind kind);
-
 struct MinimumReflux {
     bool found = false;  // a finite, positive true minimum exists
     double RminTrue = 0; // the largest of the three pinch values
@@ -56,8 +52,9 @@ struct MinimumReflux {
 };
 
 // The true minimum reflux ratio: the q-line pinch and the tangent pinches of the enriching line (above
-// the q-line pinch) and of the exhausting line (below it). The curve is sampled at every dense-table
-// argument (in the table model both dense tables, so that the drawing and the stepping agree).
+// the q-line pinch) and of the exhausting line (below it), by the design's own search (minreflux.h).
+// RminTrue is the largest bound found, which near a q-line pinch found on a grid may lie a hair above
+// the design's Rmin.
 MinimumReflux TrueMinimumReflux(const DesignInputs& in, const EquilibriumModel& model,
                                 const QLinePinch& qLinePinch);
 

@@ -410,6 +410,20 @@ BilingualText ExplainStop(const DesignOutcome& o, const DesignStop& stop, const 
             {w.Num(o.xm)});
         break;
     case StopStep::RefluxBelowMinimum: {
+        if (o.pinch.kind != PinchKind::QLine) {
+            // The design's minimum is a tangent pinch: the operating lines at R cross the curve there.
+            if (a.minimum.found) {
+                SayBelowTrueMinimum(w, o, a);
+            } else {
+                w.Say(
+                    "La curva de equilibrio toca la diagonal en x = {0}, entre xB y xD: ninguna relación de "
+                    "reflujo basta para pasar de ese punto.",
+                    "The equilibrium curve touches the diagonal at x = {0}, between xB and xD: no reflux "
+                    "ratio is enough to get past that point.",
+                    {w.Num(o.pinch.x)});
+            }
+            break;
+        }
         w.Say("La relación de reflujo R = {0} no supera la mínima del punto de contacto de la recta q, "
               "Rmin = {1} (x = {2}, y = {3}): las rectas operativas se cortarían por encima de la curva de "
               "equilibrio.",

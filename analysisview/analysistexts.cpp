@@ -38,6 +38,7 @@ constexpr std::array kTexts{
     Entry{AnalysisText::MurphreePlaceholder, "vacío: E de la columna", "empty: the column's E"},
     Entry{AnalysisText::MurphreeOutOfRange, "E_MV debe cumplir 0 < E_MV ≤ 1",
           "E_MV must lie in 0 < E_MV ≤ 1"},
+    Entry{AnalysisText::ReasonFolded, "▸ ¿Por qué?", "▸ Why?"},
 };
 
 } // namespace

@@ -24,6 +24,7 @@ enum class AnalysisText {
     AxisN,
     MurphreePlaceholder,
     MurphreeOutOfRange,
+    ReasonFolded, // the main window's reason line folded to one line
 };
 
 // The text in the current interface language ("" for neither "ESP" nor "ENG").

@@ -600,7 +600,13 @@ std::string JsonOutcome(const DesignOutcome& o, const std::string& members = "")
         for (int i = 0; i < kResultTextCount; ++i)
             put(i ? ", " : "", JsonString(keys[i]), ": ", JsonString(o.texts[i]));
         put("}, \"NPT\": ", JsonNumber(o.NPT), ", \"NF\": ", JsonNumber(o.NF));
-        put(", \"MinRefluxSlope\": ", JsonNumber(o.MinRefluxSlope), ", \"stairPoints\": [");
+        put(", \"MinRefluxSlope\": ", JsonNumber(o.MinRefluxSlope));
+        // What sets Rmin (texts.Rmin): the q-line pinch, or the point a tangent pinch touches.
+        const bool qLine = o.pinch.kind == PinchKind::QLine;
+        put(", \"minimumReflux\": {\"pinch\": ", JsonString(PinchKindName(o.pinch.kind)),
+            ", \"x\": ", JsonNumber(qLine ? o.xm : o.pinch.x),
+            ", \"y\": ", JsonNumber(qLine ? o.ym : o.pinch.y),
+            ", \"RminQLine\": ", JsonNumber(o.pinch.RminQLine), "}, \"stairPoints\": [");
         for (size_t i = 0; i < o.stairPoints.size(); ++i)
             put(i ? ", " : "", "[", JsonNumber(o.stairPoints[i].x), ", ", JsonNumber(o.stairPoints[i].y),
                 "]");

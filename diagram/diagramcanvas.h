@@ -53,6 +53,9 @@ class DiagramCanvas {
     virtual void SetFont(const QString& family, double points, bool bold) = 0;
     // Device pixels per inch, for line widths given in millimetres.
     virtual double Resolution() const = 0;
+    // Device pixels per canvas unit, which a curve is sampled at; vector output has no pixels of its
+    // own and asks for a few per unit.
+    virtual double DevicePixelRatio() const { return 1; }
     // A zoomed picture cuts what lies in the plot at its frame: the following drawing stays inside
     // area until the clip is cleared. Targets that never show a zoomed view need not support it.
     virtual void SetClipArea(const QRectF& area) { (void)area; }

@@ -25,6 +25,13 @@ DiagramOptions PictureOptions(const DiagramOptions& options) {
     return picture;
 }
 
+// A picture file keeps one scale on both axes whatever its proportions.
+DiagramOptions FileOptions(const DiagramOptions& options) {
+    DiagramOptions file = PictureOptions(options);
+    file.oneScale = true;
+    return file;
+}
+
 QSizeF LogicalSize(QSize pixels, double scale) {
     return QSizeF(pixels) / scale;
 }
@@ -77,7 +84,7 @@ QImage DiagramImage(const DesignOutcome* outcome, const DiagramOptions& options,
 bool WriteDiagramPng(const QString& path, const DesignOutcome* outcome, const DiagramOptions& options,
                      const QFont& font, QSize pixels, double scale, PictureError* error) {
     if (!ValidSize(pixels, scale, error)) return false;
-    const QImage image = DiagramImage(outcome, options, font, pixels, scale);
+    const QImage image = DiagramImage(outcome, FileOptions(options), font, pixels, scale);
     QSaveFile file(path);
     if (image.isNull() || !file.open(QIODevice::WriteOnly)) return Fail(error, file);
     if (!image.save(&file, "PNG")) {
@@ -103,7 +110,7 @@ bool WriteDiagramSvg(const QString& path, const DesignOutcome* outcome, const Di
         svg.setTitle("ZORVEK - McCabe-Thiele");
         QPainter painter(&svg);
         VectorCanvas canvas(painter, size, CanvasIdentity::Picture4, font);
-        DrawPicture(canvas, outcome, PictureOptions(options));
+        DrawPicture(canvas, outcome, FileOptions(options));
     }
     if (!file.commit()) return Fail(error, file);
     return true;
@@ -127,7 +134,7 @@ bool WriteDiagramPdf(const QString& path, const DesignOutcome* outcome, const Di
         if (painter.begin(&writer)) {
             painter.scale(writer.resolution() / 96.0, writer.resolution() / 96.0);
             VectorCanvas canvas(painter, size, CanvasIdentity::Picture4, font);
-            DrawPicture(canvas, outcome, PictureOptions(options));
+            DrawPicture(canvas, outcome, FileOptions(options));
             drawn = true;
         }
     }

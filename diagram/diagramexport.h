@@ -1,7 +1,8 @@
 // The diagram as a picture for other programs: an image of a chosen size (PNG, clipboard), an SVG of
 // vectors or a PDF of the diagram alone. Drawn by the pictures' rules and colours, with discs at the
 // stream points and the q-point (as the report image shows them), over the options' view window, with
-// what the options' overlays draw over it.
+// what the options' overlays draw over it. Files keep one scale on both axes (a picture of other
+// proportions is padded).
 #pragma once
 
 #include <QFont>
@@ -32,12 +33,13 @@ double PictureScale(QSize pixels, double devicePixelRatio);
 // after Clear). font is the picture's font in logical pixels.
 
 // The diagram drawn on an image of pixels device pixels at the given scale (its logical size is
-// pixels / scale).
+// pixels / scale), with the options' scales (the copied diagram: as the screen shows it).
 QImage DiagramImage(const DesignOutcome* outcome, const DiagramOptions& options, const QFont& font,
                     QSize pixels, double scale);
 
-// The picture files, each replaced only when complete. The PNG has the given pixels; the SVG and the
-// PDF page have the logical size pixels / scale (the PDF at 96 logical pixels per inch).
+// The picture files, each replaced only when complete, with one scale on both axes. The PNG has the
+// given pixels; the SVG and the PDF page have the logical size pixels / scale (the PDF at 96 logical
+// pixels per inch).
 bool WriteDiagramPng(const QString& path, const DesignOutcome* outcome, const DiagramOptions& options,
                      const QFont& font, QSize pixels, double scale, PictureError* error = nullptr);
 bool WriteDiagramSvg(const QString& path, const DesignOutcome* outcome, const DiagramOptions& options,

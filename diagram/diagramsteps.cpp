@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "legend.h"
 #include "mccabediagram.h"
@@ -75,10 +76,37 @@ void Legend(DiagramCanvas& canvas, const PlotBox& box, const LegendLayout& layou
     ClipToPlot(canvas, box);
 }
 
-QString Pick(const DiagramOptions& options, const char* esp, const char* eng) {
-    if (options.UiLanguage == "ESP") return QString::fromUtf8(esp);
-    if (options.UiLanguage == "ENG") return QString::fromUtf8(eng);
-    return {};
+// The further entries of a picture's legend, from its row `first` on: each sample line as its entry
+// says, then the text; uncut, and the plot's cut left off.
+void FurtherLegend(DiagramCanvas& canvas, const PlotBox& box, const LegendLayout& layout, size_t first,
+                   const std::vector<LegendEntry>& entries) {
+    EndPlotClip(canvas, box);
+    for (size_t i = 0; i < entries.size() && first + i < layout.row.size(); ++i) {
+        const LegendEntry& entry = entries[i];
+        const double ly = layout.row[first + i];
+        canvas.SetDrawWidth(
+            entry.sample == LegendEntry::Sample::Line || entry.sample == LegendEntry::Sample::Dashed ? 2 : 1);
+        if (entry.sample == LegendEntry::Sample::Dashed) {
+            for (double x = layout.sampleRight; x > layout.sampleLeft; x -= 8)
+                canvas.Line(x, ly, std::max(x - 4, layout.sampleLeft), ly, entry.colour);
+        } else if (entry.sample == LegendEntry::Sample::Area) {
+            // A small piece of the shaded area, as tall as a line of text, centred on the row.
+            const double half = 0.5 * std::min(layout.lineHeight, 12.0);
+            canvas.FillRect(
+                QRectF(QPointF(layout.sampleLeft, ly - half), QPointF(layout.sampleRight, ly + half)),
+                entry.colour);
+            canvas.Line(layout.sampleLeft, ly - half, layout.sampleLeft, ly + half, entry.edge);
+            canvas.Line(layout.sampleRight, ly - half, layout.sampleRight, ly + half, entry.edge);
+        } else {
+            canvas.Line(layout.sampleRight, ly, layout.sampleLeft, ly, entry.colour);
+        }
+        double y = ly - 9;
+        for (const QString& line : layout.lines[first + i]) {
+            Text(canvas, layout.textX, y, line);
+            y += layout.lineHeight;
+        }
+    }
+    canvas.SetDrawWidth(2);
 }
 
 } // namespace
@@ -180,26 +208,35 @@ void DrawStreamPoints(DiagramCanvas& canvas, const DesignInputs& inputs, const D
     EndPlotClip(canvas, box);
 }
 
+bool TwoLiquidBandDrawn(const DesignOutcome& o, const DiagramOptions& options) {
+    return options.twoLiquids && o.model.TableMode && o.reached != Reached::Background &&
+           o.reached != Reached::StreamPoints;
+}
+
+LegendEntry TwoLiquidLegend(const DiagramOptions& options) {
+    LegendEntry entry;
+    if (options.UiLanguage == "ESP") entry.text = QString::fromUtf8("Dos fases líquidas");
+    if (options.UiLanguage == "ENG") entry.text = "Two liquid phases";
+    entry.colour = options.BlackAndWhite ? QColor(235, 235, 235) : QColor(215, 232, 255);
+    entry.edge = options.BlackAndWhite ? QColor(Qt::black) : QColor(90, 140, 210);
+    entry.sample = LegendEntry::Sample::Area;
+    return entry;
+}
+
 void DrawTwoLiquidBand(DiagramCanvas& canvas, const FlatStretch& band, const DiagramOptions& options) {
     const PlotBox box = PlotBoxOf(canvas, options);
     ClipToPlot(canvas, box);
     const QPointF a = box.Map(band.x1, band.y), b = box.Map(band.x2, 0);
-    const QColor fill = options.BlackAndWhite ? QColor(235, 235, 235) : QColor(215, 232, 255);
-    const QColor edge = options.BlackAndWhite ? QColor(Qt::black) : QColor(90, 140, 210);
-    canvas.FillRect(QRectF(a, b), fill);
-    canvas.Line(a.x(), a.y(), a.x(), b.y(), edge);
-    canvas.Line(b.x(), a.y(), b.x(), b.y(), edge);
+    // The legend names it: a label inside would meet the staircase and the stage numbers.
+    const LegendEntry look = TwoLiquidLegend(options);
+    canvas.FillRect(QRectF(a, b), look.colour);
+    canvas.Line(a.x(), a.y(), a.x(), b.y(), look.edge);
+    canvas.Line(b.x(), a.y(), b.x(), b.y(), look.edge);
     const double top = std::min(band.x2, band.y);
     if (top > band.x1) {
         const QPointF p = box.Map(band.x1, band.x1), q = box.Map(top, top);
         canvas.Line(p.x(), p.y(), q.x(), q.y(), ColourOf(DiagramColour::Diagonal, canvas, options));
     }
-    QString label;
-    if (options.UiLanguage == "ESP") label = QString::fromUtf8("Dos fases líquidas");
-    if (options.UiLanguage == "ENG") label = "Two liquid phases";
-    const double width = canvas.TextWidth(label);
-    if (std::abs(b.x() - a.x()) > width + 6)
-        Text(canvas, 0.5 * (a.x() + b.x()) - 0.5 * width, b.y() - 2.2 * canvas.TextHeight(label), label);
     EndPlotClip(canvas, box);
 }
 
@@ -208,22 +245,30 @@ void DrawEquilibriumCurve(DiagramCanvas& canvas, const EquilibriumModel& model,
     const PlotBox box = PlotBoxOf(canvas, options);
     const QColor colour = ColourOf(DiagramColour::Curve, canvas, options);
     if (box.Zoomed()) {
-        // A close view samples the curve across what it shows, finely enough to stay smooth.
+        // A close view samples the curve across what it shows at the output's own resolution. A table
+        // is known at its dense points only: the curve joins them (sampled between, its lookups would
+        // round to steps), every one while they are fewer than the device pixels.
         ClipToPlot(canvas, box);
         const double lo = std::max(0.0, box.view.x0), hi = std::min(1.0, box.view.x1);
-        constexpr int kSamples = 400;
-        bool started = false;
-        QPointF from;
-        for (int i = 0; i <= kSamples; ++i) {
-            const double x = lo + (hi - lo) * i / kSamples;
-            FailureRecord failures;
-            const double y = model.EquilibriumY(x, failures);
-            if (failures.Failed()) continue;
-            const QPointF to = box.Map(x, y);
-            if (started) canvas.Line(from.x(), from.y(), to.x(), to.y(), colour);
-            from = to;
-            started = true;
+        const int pixels = std::max(1, static_cast<int>(std::ceil(box.f * canvas.DevicePixelRatio())));
+        std::vector<QPointF> points;
+        if (model.TableMode && model.dense) {
+            const int k0 = std::max(0, static_cast<int>(std::floor(lo * 1000)) - 1);
+            const int k1 = std::min(kDenseSize - 1, static_cast<int>(std::ceil(hi * 1000)) + 1);
+            const int stride = std::max(1, (k1 - k0) / pixels);
+            for (int k = k0; k <= k1; k += stride)
+                points.push_back(box.Map(k / 1000.0, model.dense->DenseY[k]));
+            if ((k1 - k0) % stride != 0) points.push_back(box.Map(k1 / 1000.0, model.dense->DenseY[k1]));
+        } else {
+            for (int i = 0; i <= pixels; ++i) {
+                const double x = lo + (hi - lo) * i / pixels;
+                FailureRecord failures;
+                const double y = model.EquilibriumY(x, failures);
+                if (!failures.Failed()) points.push_back(box.Map(x, y));
+            }
         }
+        for (size_t i = 1; i < points.size(); ++i)
+            canvas.Line(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(), colour);
         EndPlotClip(canvas, box);
         return;
     }
@@ -247,19 +292,9 @@ void DrawOperatingLines(DiagramCanvas& canvas, const DesignOutcome& o, const Dia
     const DesignInputs& in = o.inputs;
     const QPointF q = box.Map(o.xq, o.yq);
 
-    const std::array<QString, 3> legends = {
-        Pick(options, "Recta operativa de enriquecimiento", "Enriching operating line"),
-        Pick(options, "Recta operativa de agotamiento", "Exhausting operating line"),
-        Pick(options, "Recta q. Estado térmico de la alimentación", "q-Line. Thermal state of feed")};
-    LegendLayout layout;
-    if (!page) {
-        // The legend keeps off the points' labels and the axis titles drawn after it.
-        std::vector<QRectF> keepOff = PointLabelAreas(canvas, box, o);
-        for (const PlacedText& title : PictureAxisTitles(canvas, options))
-            keepOff.emplace_back(title.at,
-                                 QSizeF(canvas.TextWidth(title.text), canvas.TextHeight(title.text)));
-        layout = PictureLegend(canvas, box, legends, keepOff);
-    }
+    const std::vector<QString> legends = DesignLegendTexts(options);
+    // On the pictures the legend keeps off the points' labels and the axis titles drawn after it.
+    const LegendLayout layout = page ? LegendLayout{} : OutcomeLegend(canvas, box, o, options);
 
     const QColor enriching = ColourOf(DiagramColour::Enriching, canvas, options);
     const QPointF d = box.Map(in.xD, in.xD);
@@ -273,9 +308,14 @@ void DrawOperatingLines(DiagramCanvas& canvas, const DesignOutcome& o, const Dia
 
     const QColor qline = ColourOf(DiagramColour::QLine, canvas, options);
     const QPointF f = box.Map(in.zF, in.zF);
-    const QPointF m = box.Map(o.xm, o.ym);
+    // Up to the pinch where the case found it; a case rejected before that, up to its q-point.
+    const QPointF m = o.slopeComputed ? box.Map(o.xm, o.ym) : q;
     canvas.Line(f.x(), f.y(), m.x(), m.y(), qline);
     Legend(canvas, box, layout, 2, 0.12, qline, legends[2]);
+    if (!page) {
+        FurtherLegend(canvas, box, layout, 3, FurtherLegendEntries(canvas, o, options));
+        ClipToPlot(canvas, box);
+    }
 
     if (canvas.Identity() == CanvasIdentity::Picture1 && options.placeMarker) {
         options.placeMarker(1, q.x(), q.y());
@@ -292,24 +332,31 @@ void DrawOperatingLines(DiagramCanvas& canvas, const DesignOutcome& o, const Dia
 void DrawStaircase(DiagramCanvas& canvas, const DesignOutcome& o, const DiagramOptions& options) {
     if (o.stairPoints.empty()) return;
     const PlotBox box = PlotBoxOf(canvas, options);
-    ClipToPlot(canvas, box);
     const QColor colour = ColourOf(DiagramColour::Staircase, canvas, options);
-    const double gap = canvas.IsPage() ? 0.5 : 2;
+    const std::vector<StageLabel> labels = StageLabels(canvas, box, o);
+    ClipToPlot(canvas, box);
     QPointF current = box.Map(o.stairPoints[0].x, o.stairPoints[0].y);
+    size_t next = 0;
     for (size_t n = 0; n < o.stairPoints.size(); ++n) {
         const StairPoint& s = o.stairPoints[n];
         if (s.x == 0) break;
         const QPointF p = box.Map(s.x, s.y);
         canvas.Line(current.x(), current.y(), p.x(), p.y(), colour);
         current = p;
-        const size_t i = n + 1; // points are numbered from 1; an even one ends a stage
-        if (i % 2 == 0) {
-            const QString stage = QString::number(i / 2);
-            Text(canvas, p.x() - canvas.TextWidth(stage) - gap, p.y() - canvas.TextHeight(stage) - gap,
-                 stage);
+        if (next < labels.size() && labels[next].point == n) {
+            if (labels[next].shown)
+                Text(canvas, labels[next].rect.left(), labels[next].rect.top(), labels[next].text);
+            ++next;
         }
     }
     EndPlotClip(canvas, box);
+}
+
+void DrawFurtherLegend(DiagramCanvas& canvas, const DesignOutcome& o, const DiagramOptions& options) {
+    const std::vector<LegendEntry> entries = FurtherLegendEntries(canvas, o, options);
+    if (canvas.IsPage() || entries.empty()) return;
+    const PlotBox box = PlotBoxOf(canvas, options);
+    FurtherLegend(canvas, box, OutcomeLegend(canvas, box, o, options), 0, entries);
 }
 
 void DrawAxisTitles(DiagramCanvas& canvas, const DiagramOptions& options) {

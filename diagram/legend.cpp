@@ -17,6 +17,7 @@ constexpr double kShortest = 15; // shortest sample line
 constexpr double kTextAbove = 9; // a text's top above its sample line's row
 constexpr double kPointHalf = 6; // half the size of a point's marker or disc
 constexpr std::array<double, 3> kRowsUp = {0.18, 0.15, 0.12};
+constexpr double kFurtherRows = 0.03; // the spacing of the entries after the third
 
 // The words of text in lines no wider than width (a word wider than that has a line of its own).
 QStringList Wrap(const DiagramCanvas& canvas, const QString& text, double width) {
@@ -52,17 +53,23 @@ std::pair<QString, QString> SplitTitle(const QString& title) {
 std::vector<PlacedText> PictureAxisTitles(const DiagramCanvas& canvas, const DiagramOptions& options) {
     std::vector<PlacedText> placed;
     const double e = 25;
-    const double w = canvas.Width(), h = canvas.Height();
+    // Where the plot is padded to keep one scale, the titles keep to the plot as they do to the picture.
+    const PlotBox box = PlotBoxOf(canvas, options);
+    const PlotBox full = PicturePlotBox(canvas.Width(), canvas.Height(), options.view);
+    const double padLeft = box.e - full.e, padRight = (full.e + full.f) - (box.e + box.f);
+    const double padTop = (box.h - box.K) - (full.h - full.K), padBottom = full.h - box.h;
+    const double w = canvas.Width() - padRight, h = canvas.Height() - padBottom;
     const double lineHeight = canvas.TextHeight(options.AxisTitleX);
-    if (39 + canvas.TextWidth(options.AxisTitleY) <= w - 3) {
-        placed.push_back({{39, 31}, options.AxisTitleY});
+    const QPointF yAt(39 + padLeft, 31 + padTop);
+    if (yAt.x() + canvas.TextWidth(options.AxisTitleY) <= w - 3) {
+        placed.push_back({yAt, options.AxisTitleY});
     } else {
         const auto [first, second] = SplitTitle(options.AxisTitleY);
-        placed.push_back({{39, 31}, first});
-        placed.push_back({{39, 31 + lineHeight}, second});
+        placed.push_back({yAt, first});
+        placed.push_back({yAt + QPointF(0, lineHeight), second});
     }
     const double x = w - canvas.TextWidth(options.AxisTitleX) - 1.5 * e;
-    if (x >= 3) {
+    if (x >= 3 + padLeft) {
         placed.push_back({{x, h - lineHeight - 1.5 * e}, options.AxisTitleX});
     } else {
         // Two lines, still ending near the bottom-right corner.
@@ -86,6 +93,7 @@ QPointF QPointLabelAt(const DiagramCanvas& canvas, QPointF point, double q) {
 }
 
 std::vector<QRectF> PointLabelAreas(const DiagramCanvas& canvas, const PlotBox& box, const DesignOutcome& o) {
+    if (o.reached == Reached::Background) return {};
     std::vector<QRectF> areas;
     auto add = [&](QPointF point, QPointF labelAt, const QString& label) {
         const QRectF text(labelAt, QSizeF(canvas.TextWidth(label), canvas.TextHeight(label)));
@@ -100,7 +108,7 @@ std::vector<QRectF> PointLabelAreas(const DiagramCanvas& canvas, const PlotBox& 
         add(p, StreamLabelAt(canvas, p), label);
     }
     const QPointF q = box.Map(o.xq, o.yq);
-    if (std::isfinite(q.x()) && std::isfinite(q.y()))
+    if (LinesDrawn(o) && std::isfinite(q.x()) && std::isfinite(q.y()))
         add(q, QPointLabelAt(canvas, q, o.inputs.q), "(Xq, Yq)");
     return areas;
 }
@@ -108,30 +116,40 @@ std::vector<QRectF> PointLabelAreas(const DiagramCanvas& canvas, const PlotBox& 
 namespace {
 
 // The entries arranged with their sample lines starting no further left than `left`: texts wrapped to
-// the room left for them, one left edge for all three, rows at their places unless a wrapped text above
-// would run into the entry below it.
-LegendLayout Arrange(const DiagramCanvas& canvas, const PlotBox& box, const std::array<QString, 3>& texts,
+// the room left for them, one left edge for all, rows at their places unless a wrapped text above would
+// run into the entry below it, and the block kept above the frame's bottom.
+LegendLayout Arrange(const DiagramCanvas& canvas, const PlotBox& box, const std::vector<QString>& texts,
                      double left, QRectF& block) {
     LegendLayout layout;
+    const size_t n = texts.size();
     layout.lineHeight = canvas.TextHeight(texts[0]);
     const double right = box.e + box.f - kPad;
     const double room = right - (left + kShortest + kGap);
     double widest = 0;
-    for (int i = 0; i < 3; ++i) {
+    layout.lines.resize(n);
+    for (size_t i = 0; i < n; ++i) {
         layout.lines[i] = Wrap(canvas, texts[i], room);
         for (const QString& line : layout.lines[i]) widest = std::max(widest, canvas.TextWidth(line));
     }
     layout.textX = std::max(std::min(box.e + 0.405 * box.f, right - widest), left + kShortest + kGap);
     layout.sampleRight = layout.textX - kGap;
-    layout.sampleLeft = std::max(layout.sampleRight - 3 * box.e, left);
-    for (int i = 0; i < 3; ++i) layout.row[i] = box.h - kRowsUp[i] * box.K;
-    for (int i = 1; i >= 0; --i) {
+    layout.sampleLeft = std::max(layout.sampleRight - 3 * (box.e - box.padLeft), left);
+    layout.row.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double up = i < kRowsUp.size() ? kRowsUp[i] : kRowsUp.back() - (i - 2.0) * kFurtherRows;
+        layout.row[i] = box.h - up * box.K;
+    }
+    // An entry's wrapped lines must clear the row of the one below; the last one clears the frame.
+    const double lastBottom = layout.row[n - 1] - kTextAbove + layout.lines[n - 1].size() * layout.lineHeight;
+    if (n > kRowsUp.size() && lastBottom > box.h - kPad) layout.row[n - 1] -= lastBottom - (box.h - kPad);
+    for (size_t i = n - 1; i-- > 0;) {
         const double height = layout.lines[i].size() * layout.lineHeight;
         layout.row[i] = std::min(layout.row[i], layout.row[i + 1] - height);
     }
     const double top = layout.row[0] - kTextAbove;
-    const double bottom = layout.row[2] - kTextAbove + layout.lines[2].size() * layout.lineHeight;
+    const double bottom = layout.row[n - 1] - kTextAbove + layout.lines[n - 1].size() * layout.lineHeight;
     block = QRectF(QPointF(layout.sampleLeft, top), QPointF(layout.textX + widest, bottom));
+    layout.block = block;
     return layout;
 }
 
@@ -153,13 +171,15 @@ std::optional<double> ClearingShift(const QRectF& block, const PlotBox& box,
 
 LegendLayout Shifted(LegendLayout layout, double shift) {
     for (double& row : layout.row) row += shift;
+    layout.block.translate(0, shift);
     return layout;
 }
 
 } // namespace
 
-LegendLayout PictureLegend(const DiagramCanvas& canvas, const PlotBox& box,
-                           const std::array<QString, 3>& texts, const std::vector<QRectF>& labels) {
+LegendLayout PictureLegend(const DiagramCanvas& canvas, const PlotBox& box, const std::vector<QString>& texts,
+                           const std::vector<QRectF>& labels) {
+    if (texts.empty()) return {};
     const double frameLeft = box.e + kPad;
     QRectF block;
     const LegendLayout full = Arrange(canvas, box, texts, frameLeft, block);
@@ -181,6 +201,92 @@ LegendLayout PictureLegend(const DiagramCanvas& canvas, const PlotBox& box,
     // Else the whole legend up or down, off the labels.
     if (const auto shift = ClearingShift(block, box, labels)) return Shifted(full, *shift);
     return full;
+}
+
+} // namespace zorvek
+
+namespace zorvek {
+
+namespace {
+
+// The points' labels and the axis titles, which the legend keeps off.
+std::vector<QRectF> LegendKeepOff(const DiagramCanvas& canvas, const PlotBox& box, const DesignOutcome& o,
+                                  const DiagramOptions& options) {
+    std::vector<QRectF> keepOff = PointLabelAreas(canvas, box, o);
+    for (const PlacedText& title : PictureAxisTitles(canvas, options))
+        keepOff.emplace_back(title.at, QSizeF(canvas.TextWidth(title.text), canvas.TextHeight(title.text)));
+    return keepOff;
+}
+
+} // namespace
+
+std::vector<QString> DesignLegendTexts(const DiagramOptions& options) {
+    auto pick = [&](const char* esp, const char* eng) {
+        if (options.UiLanguage == "ESP") return QString::fromUtf8(esp);
+        if (options.UiLanguage == "ENG") return QString::fromUtf8(eng);
+        return QString();
+    };
+    return {pick("Recta operativa de enriquecimiento", "Enriching operating line"),
+            pick("Recta operativa de agotamiento", "Exhausting operating line"),
+            pick("Recta q. Estado térmico de la alimentación", "q-Line. Thermal state of feed")};
+}
+
+std::vector<LegendEntry> FurtherLegendEntries(const DiagramCanvas& canvas, const DesignOutcome& o,
+                                              const DiagramOptions& options) {
+    std::vector<LegendEntry> entries;
+    if (canvas.IsPage()) return entries; // the page's legend has the design's three only
+    if (TwoLiquidBandDrawn(o, options)) entries.push_back(TwoLiquidLegend(options));
+    entries.insert(entries.end(), options.extraLegend.begin(), options.extraLegend.end());
+    return entries;
+}
+
+LegendLayout OutcomeLegend(const DiagramCanvas& canvas, const PlotBox& box, const DesignOutcome& o,
+                           const DiagramOptions& options) {
+    std::vector<QString> texts;
+    if (LinesDrawn(o)) texts = DesignLegendTexts(options);
+    for (const LegendEntry& entry : FurtherLegendEntries(canvas, o, options)) texts.push_back(entry.text);
+    return PictureLegend(canvas, box, texts, LegendKeepOff(canvas, box, o, options));
+}
+
+std::vector<StageLabel> StageLabels(const DiagramCanvas& canvas, const PlotBox& box, const DesignOutcome& o) {
+    std::vector<StageLabel> labels;
+    const double gap = canvas.IsPage() ? 0.5 : 2;
+    for (size_t n = 0; n < o.stairPoints.size(); ++n) {
+        const StairPoint& s = o.stairPoints[n];
+        if (s.x == 0) break;
+        if ((n + 1) % 2 != 0) continue; // points are numbered from 1; an even one ends a stage
+        const QPointF p = box.Map(s.x, s.y);
+        const QString stage = QString::number((n + 1) / 2);
+        const double w = canvas.TextWidth(stage), h = canvas.TextHeight(stage);
+        QRectF r(p.x() - w - gap, p.y() - h - gap, w, h);
+        // Zoomed, a point outside the view keeps its place and is cut with its lines.
+        if (!box.Zoomed() || box.Inside({s.x, s.y})) {
+            r.moveLeft(std::max(r.left(), box.e + 1));
+            r.moveTop(std::max(r.top(), box.h - box.K + 1));
+        }
+        labels.push_back({n, stage, r});
+    }
+    std::vector<QRectF> taken;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const bool end = i == 0 || i + 1 == labels.size();
+        const auto overlaps = [&](const QRectF& r) { return r.intersects(labels[i].rect); };
+        if (!end && (overlaps(labels.back().rect) || std::any_of(taken.begin(), taken.end(), overlaps)))
+            continue;
+        labels[i].shown = true;
+        taken.push_back(labels[i].rect);
+    }
+    return labels;
+}
+
+std::vector<QRectF> DiagramTextAreas(const DiagramCanvas& canvas, const PlotBox& box, const DesignOutcome& o,
+                                     const DiagramOptions& options) {
+    std::vector<QRectF> areas = LegendKeepOff(canvas, box, o, options);
+    const LegendLayout legend = OutcomeLegend(canvas, box, o, options);
+    if (!legend.lines.empty()) areas.push_back(legend.block);
+    if (o.reached == Reached::Complete)
+        for (const StageLabel& label : StageLabels(canvas, box, o))
+            if (label.shown) areas.push_back(label.rect);
+    return areas;
 }
 
 } // namespace zorvek

@@ -14,7 +14,28 @@ PlotBox PlotBoxOf(const DiagramCanvas& canvas) {
 
 PlotBox PlotBoxOf(const DiagramCanvas& canvas, const DiagramOptions& options) {
     if (canvas.IsPage()) return PlotBoxOf(canvas);
-    return PicturePlotBox(canvas.Width(), canvas.Height(), options.view);
+    return PicturePlotBox(canvas.Width(), canvas.Height(), options.view, options.oneScale);
+}
+
+PlotBox PicturePlotBox(double width, double height, const ViewWindow& view, bool oneScale) {
+    if (view.Whole() && !oneScale) return PicturePlotBox(width, height);
+    const double left = view.Whole() ? 25 : kZoomedLeftMargin;
+    PlotBox box(left, height - 25, width - left - 25, height - 50, view);
+    const double sx = view.x1 - view.x0, sy = view.y1 - view.y0;
+    if (!(box.f > 0 && box.K > 0 && sx > 0 && sy > 0)) return box;
+    // Compositions per unit across and up: the larger one serves both, the other side is padded.
+    const double perX = sx / box.f, perY = sy / box.K;
+    if (perX < perY) {
+        const double f = sx / perY;
+        box.padLeft = (box.f - f) / 2;
+        box.e += box.padLeft;
+        box.f = f;
+    } else if (perY < perX) {
+        const double K = sy / perX;
+        box.h -= (box.K - K) / 2;
+        box.K = K;
+    }
+    return box;
 }
 
 QColor ColourOf(DiagramColour which, const DiagramCanvas& canvas, const DiagramOptions& options) {
@@ -96,12 +117,18 @@ void DrawDiagram(DiagramCanvas& canvas, const DesignOutcome& outcome, const Diag
     canvas.Clear();
     DrawBackground(canvas, options);
     if (outcome.reached == Reached::Background) return;
-    if (options.twoLiquids && outcome.reached != Reached::StreamPoints && outcome.model.TableMode)
-        DrawTwoLiquidBand(canvas, *options.twoLiquids, options);
+    if (TwoLiquidBandDrawn(outcome, options)) DrawTwoLiquidBand(canvas, *options.twoLiquids, options);
     DrawStreamPoints(canvas, outcome.inputs, options);
     if (outcome.reached == Reached::StreamPoints) return;
     DrawEquilibriumCurve(canvas, outcome.model, options);
-    if (outcome.reached == Reached::Curve) return;
+    if (outcome.reached == Reached::Curve) {
+        // Rejected with its lines found (a reflux below the minimum, say): the lines show why.
+        if (outcome.linesReached)
+            DrawOperatingLines(canvas, outcome, options);
+        else
+            DrawFurtherLegend(canvas, outcome, options);
+        return;
+    }
     DrawOperatingLines(canvas, outcome, options);
     DrawStaircase(canvas, outcome, options);
     DrawAxisTitles(canvas, options);

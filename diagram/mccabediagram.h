@@ -12,6 +12,7 @@
 
 #include "design.h"
 #include "diagramcanvas.h"
+#include "legend.h"
 #include "twoliquids.h"
 
 namespace zorvek {
@@ -34,18 +35,29 @@ struct DiagramOptions {
     // Pictures only: the part of the square shown (the screen diagram's zoom, or an export of it).
     ViewWindow view;
     // Screen diagram and its exports only: the table's two-liquid stretch, shaded under the curve and
-    // labelled (printed pages and the report image never show it).
+    // named in the legend (printed pages and the report image never show it).
     std::optional<FlatStretch> twoLiquids;
     // Exports of the screen diagram only: drawn over the finished picture with the picture's options (the
     // analysis overlays the screen shows). DrawDiagram itself never calls it.
     std::function<void(DiagramCanvas& canvas, const DiagramOptions& options)> overlays;
+    // Pictures only: one scale on both axes for the whole square too (exports; see PicturePlotBox).
+    bool oneScale = false;
+    // Pictures only: legend entries after the design's three, for what is drawn over the diagram (the
+    // analysis overlays), laid out and drawn with them.
+    std::vector<LegendEntry> extraLegend;
 };
+
+// Whether the outcome's operating lines are drawn: a solved case, or a rejected one whose lines were found.
+inline bool LinesDrawn(const DesignOutcome& o) {
+    return o.reached == Reached::Complete || (o.reached == Reached::Curve && o.linesReached);
+}
 
 // The plot box of a canvas: left margin e, bottom line h, plot width f and height K, in canvas units,
 // showing the view window. With the whole square Map is exactly e + x f, h - y K.
 struct PlotBox {
     double e = 25, h = 0, f = 0, K = 0;
     ViewWindow view;
+    double padLeft = 0; // added to the picture's left margin to keep one scale (e - padLeft is the margin)
     PlotBox() = default;
     PlotBox(double e, double h, double f, double K, const ViewWindow& view = {})
         : e(e), h(h), f(f), K(K), view(view) {}
@@ -71,10 +83,11 @@ inline PlotBox PicturePlotBox(double width, double height) {
 }
 // Zoomed, the left margin is wider: the tick labels of a close view are longer.
 constexpr double kZoomedLeftMargin = 45;
-inline PlotBox PicturePlotBox(double width, double height, const ViewWindow& view) {
-    if (view.Whole()) return PicturePlotBox(width, height);
-    return {kZoomedLeftMargin, height - 25, width - kZoomedLeftMargin - 25, height - 50, view};
-}
+// The plot box of a picture showing the view. A zoomed view has one scale on both axes, and so has the
+// whole square with oneScale (an exported picture): the plot is narrowed along the side with room to
+// spare and centred on it, so that the diagonal stays at 45 degrees. The whole square without oneScale
+// takes the picture's proportions, as the screen diagram always has.
+PlotBox PicturePlotBox(double width, double height, const ViewWindow& view, bool oneScale = false);
 
 // The diagram's named colours on a target (page colours differ; black and white turns them black).
 enum class DiagramColour {
@@ -111,19 +124,27 @@ ZoomTicks FittedZoomTicks(double lo, double hi, const QString& decimalSymbol, do
 
 void DrawBackground(DiagramCanvas& canvas, const DiagramOptions& options);
 void DrawStreamPoints(DiagramCanvas& canvas, const DesignInputs& inputs, const DiagramOptions& options);
-// The two-liquid band: from x1 to x2 under the vapour y, edged and labelled, the diagonal kept visible.
+// The two-liquid band: from x1 to x2 under the vapour y, edged, the diagonal kept visible.
 void DrawTwoLiquidBand(DiagramCanvas& canvas, const FlatStretch& band, const DiagramOptions& options);
+// Whether DrawDiagram shades the options' two-liquid stretch for the outcome: a table's, once the
+// curve is drawn.
+bool TwoLiquidBandDrawn(const DesignOutcome& outcome, const DiagramOptions& options);
+// The band's legend entry, in the options' language and colours.
+LegendEntry TwoLiquidLegend(const DiagramOptions& options);
 void DrawEquilibriumCurve(DiagramCanvas& canvas, const EquilibriumModel& model,
                           const DiagramOptions& options);
 void DrawOperatingLines(DiagramCanvas& canvas, const DesignOutcome& outcome, const DiagramOptions& options);
 void DrawStaircase(DiagramCanvas& canvas, const DesignOutcome& outcome, const DiagramOptions& options);
 void DrawAxisTitles(DiagramCanvas& canvas, const DiagramOptions& options);
+// The options' further legend entries alone, for a case whose lines are not drawn (pictures only).
+void DrawFurtherLegend(DiagramCanvas& canvas, const DesignOutcome& outcome, const DiagramOptions& options);
 
 // The axis titles built from the name of component A (blanks around it ignored) in the interface
 // language; an empty name gives the generic "most volatile component".
 void AxisTitlesFor(const QString& nameA, const QString& uiLanguage, QString& axisTitleX, QString& axisTitleY);
 
-// Clears the canvas and draws every step the outcome reached.
+// Clears the canvas and draws every step the outcome reached: a rejected case whose lines were found
+// also draws them, with the q-point, but no staircase.
 void DrawDiagram(DiagramCanvas& canvas, const DesignOutcome& outcome, const DiagramOptions& options);
 
 } // namespace zorvek

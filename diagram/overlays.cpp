@@ -1,9 +1,10 @@
 // The analysis overlays: dashed minimum-reflux lines with the pinch marked and named, and two thin
-// staircases with the Murphree curve.
+// staircases with the Murphree curve; and their legend entries.
 #include "overlays.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "numtext.h"
 
@@ -40,6 +41,34 @@ QString Pick(const DiagramOptions& options, const char* esp, const char* eng) {
     return {};
 }
 
+// Where a label of the given size goes beside a point: right and above it first, then left, then above
+// its middle, then the same below, then farther out, each slid sideways into the plot shown where it
+// sticks out; the first place inside the plot that keeps clear of the areas, or nothing (the legend
+// names the value anyway).
+std::optional<QPointF> LabelBeside(QPointF p, QSizeF size, const PlotBox& box,
+                                   const std::vector<QRectF>& areas) {
+    constexpr double kPad = 3;
+    const QRectF plot(box.e + kPad, box.h - box.K + kPad, box.f - 2 * kPad, box.K - 2 * kPad);
+    if (!(size.width() <= plot.width())) return std::nullopt;
+    for (double d : {7.0, 14.0, 24.0, 40.0}) {
+        for (double top : {p.y() - size.height() - d / 2, p.y() + d / 2}) {
+            for (double left : {p.x() + d, p.x() - d - size.width(), p.x() - size.width() / 2}) {
+                left = std::clamp(left, plot.left(), plot.right() - size.width());
+                const QRectF r(QPointF(left, top), size);
+                if (!plot.contains(r)) continue;
+                if (std::none_of(areas.begin(), areas.end(),
+                                 [&](const QRectF& a) { return a.intersects(r); }))
+                    return r.topLeft();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+QString Number(double v, int digits, const DiagramOptions& options) {
+    return QString::fromStdString(FormatSignificant(v, digits, options.DecimalSymbol.toStdString()));
+}
+
 void DrawMinimumReflux(DiagramCanvas& canvas, const PlotBox& box, const DesignOutcome& o,
                        const MinimumReflux& m, const DiagramOptions& options) {
     const QColor colour = ColourOf(OverlayColour::MinimumReflux);
@@ -49,11 +78,31 @@ void DrawMinimumReflux(DiagramCanvas& canvas, const PlotBox& box, const DesignOu
     DashedLine(canvas, box, {o.inputs.xB, o.inputs.xB}, q, colour);
     const QPointF pinch = box.Map(m.x, m.y);
     canvas.FilledCircle(pinch.x(), pinch.y(), 4, colour);
-    const QString label =
-        Pick(options, "Rmin real = ", "True Rmin = ") +
-        QString::fromStdString(FormatSignificant(m.RminTrue, 5, options.DecimalSymbol.toStdString()));
-    canvas.SetTextPosition(pinch.x() + 7, pinch.y() - canvas.TextHeight(label) - 3);
-    canvas.PrintText(label);
+    if (box.Zoomed() && !box.Inside({m.x, m.y})) return;
+    const QString label = Pick(options, "Rmin real = ", "True Rmin = ") + Number(m.RminTrue, 5, options);
+    const std::vector<QRectF> areas = DiagramTextAreas(canvas, box, o, options);
+    const QSizeF size(canvas.TextWidth(label), canvas.TextHeight(label));
+    if (const std::optional<QPointF> at = LabelBeside(pinch, size, box, areas)) {
+        canvas.ClearClipArea();
+        canvas.SetTextPosition(at->x(), at->y());
+        canvas.PrintText(label);
+        if (box.Zoomed()) canvas.SetClipArea(QRectF(box.e, box.h - box.K, box.f, box.K));
+    }
+}
+
+// Whether each chosen overlay is drawn for this outcome and analysis.
+struct Drawn {
+    bool minimumReflux = false, totalReflux = false, murphree = false, murphreeHint = false;
+};
+Drawn DrawnOverlays(const DesignOutcome& o, const ColumnAnalysis& a, const OverlayChoice& choice) {
+    Drawn d;
+    if (!choice.Any() || !a.computable) return d;
+    if (o.reached != Reached::Curve && o.reached != Reached::Complete) return d; // no curve drawn
+    d.minimumReflux = choice.minimumReflux && a.minimum.found;
+    d.totalReflux = choice.totalReflux && a.total.found;
+    d.murphree = choice.murphree && a.murphree && a.murphree->N;
+    d.murphreeHint = choice.murphreeWithoutValue;
+    return d;
 }
 
 } // namespace
@@ -70,30 +119,59 @@ QColor ColourOf(OverlayColour which) {
     return Qt::black;
 }
 
+std::vector<LegendEntry> OverlayLegend(const DesignOutcome& o, const ColumnAnalysis& a,
+                                       const OverlayChoice& choice, const DiagramOptions& options) {
+    const Drawn d = DrawnOverlays(o, a, choice);
+    std::vector<LegendEntry> entries;
+    if (d.minimumReflux)
+        entries.push_back({Pick(options, "Reflujo mínimo real, Rmin = ", "True minimum reflux, Rmin = ") +
+                               Number(a.minimum.RminTrue, 5, options),
+                           ColourOf(OverlayColour::MinimumReflux), LegendEntry::Sample::Dashed});
+    if (d.totalReflux)
+        entries.push_back({Pick(options, "Reflujo total, Nmin = ", "Total reflux, Nmin = ") +
+                               Number(a.total.Nmin, 4, options),
+                           ColourOf(OverlayColour::TotalReflux), LegendEntry::Sample::Thin});
+    if (d.murphree)
+        entries.push_back({"Murphree, E_MV = " + Number(a.murphree->E, 3, options) +
+                               ": N = " + Number(*a.murphree->N, 4, options),
+                           ColourOf(OverlayColour::Murphree), LegendEntry::Sample::Line});
+    else if (d.murphreeHint)
+        entries.push_back({Pick(options, "Murphree: escriba E_MV en la ventana de análisis",
+                                "Murphree: enter E_MV in the analysis window"),
+                           ColourOf(OverlayColour::Murphree), LegendEntry::Sample::Thin});
+    return entries;
+}
+
 void DrawAnalysisOverlays(DiagramCanvas& canvas, const DesignOutcome& o, const ColumnAnalysis& a,
                           const OverlayChoice& choice, const DiagramOptions& options) {
-    if (!choice.Any() || !a.computable) return;
-    if (o.reached != Reached::Curve && o.reached != Reached::Complete) return; // no curve drawn
+    const Drawn d = DrawnOverlays(o, a, choice);
+    if (!d.minimumReflux && !d.totalReflux && !d.murphree) return;
     // Zoomed, they are cut at the plot's edge like the diagram's own lines.
     const PlotBox box = PlotBoxOf(canvas, options);
     if (box.Zoomed()) canvas.SetClipArea(QRectF(box.e, box.h - box.K, box.f, box.K));
-    if (choice.totalReflux && a.total.found) {
+    if (d.totalReflux) {
         canvas.SetDrawWidth(1);
         Polyline(canvas, box, a.total.stairs, ColourOf(OverlayColour::TotalReflux));
     }
-    if (choice.murphree && a.murphree && a.murphree->N) {
+    if (d.murphree) {
         const QColor colour = ColourOf(OverlayColour::Murphree);
         canvas.SetDrawWidth(2);
         Polyline(canvas, box, a.murphree->curve, colour);
         canvas.SetDrawWidth(1);
         Polyline(canvas, box, a.murphree->stairs, colour);
     }
-    if (choice.minimumReflux && a.minimum.found) DrawMinimumReflux(canvas, box, o, a.minimum, options);
+    if (d.minimumReflux) DrawMinimumReflux(canvas, box, o, a.minimum, options);
     if (box.Zoomed()) canvas.ClearClipArea();
 }
 
 QColor CurvedOperatingLineColour() {
     return {220, 0, 130};
+}
+
+LegendEntry CurvedOperatingLinesLegend(const DiagramOptions& options) {
+    return {Pick(options, "Rectas operativas curvas (método entálpico)",
+                 "Curved operating lines (enthalpy method)"),
+            CurvedOperatingLineColour(), LegendEntry::Sample::Line};
 }
 
 void DrawCurvedOperatingLines(DiagramCanvas& canvas, const std::vector<StairPoint>& enriching,

@@ -12,14 +12,23 @@ struct OverlayChoice {
     bool minimumReflux = false; // the operating lines at RminTrue and the pinch point
     bool totalReflux = false;   // the staircase between the curve and the diagonal
     bool murphree = false;      // the pseudo-equilibrium curve and its staircase
-    bool Any() const { return minimumReflux || totalReflux || murphree; }
+    // The Murphree overlay is asked for without an efficiency that would differ from the design's own
+    // stepping: the legend says where to give one and nothing is drawn.
+    bool murphreeWithoutValue = false;
+    bool Any() const { return minimumReflux || totalReflux || murphree || murphreeWithoutValue; }
 };
 
 enum class OverlayColour { MinimumReflux, TotalReflux, Murphree };
 QColor ColourOf(OverlayColour which);
 
+// The legend entries of the chosen overlays that DrawAnalysisOverlays draws, in the options' language and
+// decimal symbol; for DiagramOptions::extraLegend, so that the diagram lays them out with its own.
+std::vector<LegendEntry> OverlayLegend(const DesignOutcome& outcome, const ColumnAnalysis& analysis,
+                                       const OverlayChoice& choice, const DiagramOptions& options);
+
 // Draws the chosen overlays that the analysis has, once the design got as far as the curve, in the
-// options' view window.
+// options' view window. The pinch's label stands inside the plot shown, clear of the points, their
+// labels, the stage numbers and the legend, or is left out where there is no such room.
 void DrawAnalysisOverlays(DiagramCanvas& canvas, const DesignOutcome& outcome, const ColumnAnalysis& analysis,
                           const OverlayChoice& choice, const DiagramOptions& options);
 
@@ -28,5 +37,7 @@ void DrawAnalysisOverlays(DiagramCanvas& canvas, const DesignOutcome& outcome, c
 void DrawCurvedOperatingLines(DiagramCanvas& canvas, const std::vector<StairPoint>& enriching,
                               const std::vector<StairPoint>& stripping, const DiagramOptions& options);
 QColor CurvedOperatingLineColour();
+// Their legend entry, in the options' language.
+LegendEntry CurvedOperatingLinesLegend(const DiagramOptions& options);
 
 } // namespace zorvek

@@ -30,6 +30,7 @@ class VectorCanvas : public DiagramCanvas {
     double Height() const override { return size_.height(); }
     void SetFont(const QString& family, double points, bool bold) override;
     double Resolution() const override { return 96; }
+    double DevicePixelRatio() const override { return 4; }
     void SetClipArea(const QRectF& area) override;
     void ClearClipArea() override;
 

@@ -125,6 +125,12 @@ DesignOutcome Calcular(const CaseTexts& fields, const CalcSettings& settings) {
     out.reached = Reached::Curve;
 
     const double q = in.q, zF = in.zF, xD = in.xD, xB = in.xB, R = in.R;
+    auto& t = out.texts;
+    // A result this case reached is shown even when a later step rejects it; one computed after an
+    // arithmetic failure is not.
+    auto reached = [&](ResultText which, std::string text) {
+        if (!failures.Failed()) t[which] = std::move(text);
+    };
     failures.Divide(out.mE, R, R + 1);
     failures.Divide(out.bE, xD, R + 1);
     out.qLineVertical = q == 1;
@@ -132,15 +138,24 @@ DesignOutcome Calcular(const CaseTexts& fields, const CalcSettings& settings) {
         failures.Divide(out.qSlope, q, q - 1);
         failures.Divide(out.qIntercept, -zF, q - 1);
     }
+    reached(kText8QLine, out.qLineVertical ? "x = " + FormatSignificant(zF, 5, ds)
+                                           : Recta(out.qSlope, out.qIntercept, ds));
+    reached(kText9Enriching, Recta(out.mE, out.bE, ds));
     if (q + R == 0) return reject(MessageId::UnknownError);
     failures.Divide(out.xq, (R + 1) * zF + (q - 1) * xD, R + q);
     failures.Assign(out.yq, out.mE * out.xq + out.bE);
+    reached(kText11QPoint,
+            "xq = " + FormatSignificant(out.xq, 5, ds) + ";   yq = " + FormatSignificant(out.yq, 5, ds));
     if (!(out.xq > xB)) return reject(MessageId::LinesCrossBelowBottoms);
     failures.Divide(out.mS, out.yq - xB, out.xq - xB);
     failures.Assign(out.bS, xB - xB * out.mS);
+    reached(kText10Exhausting, Recta(out.mS, out.bS, ds));
+    out.linesReached = !failures.Failed();
 
     MessageId pinchMessage{};
     if (!PinchPoint(in, out.model, failures, out.xm, out.ym, pinchMessage)) return reject(pinchMessage);
+    reached(kText12Pinch,
+            "xm = " + FormatSignificant(out.xm, 5, ds) + ";   ym = " + FormatSignificant(out.ym, 5, ds));
 
     double s = 0;
     failures.Divide(s, xD - out.ym, xD - out.xm);
@@ -148,6 +163,24 @@ DesignOutcome Calcular(const CaseTexts& fields, const CalcSettings& settings) {
     out.MinRefluxSlope = s;
     if (s == 1) return reject(MessageId::EnrichingSlopeOne);
     failures.Divide(out.Rmin, s, 1 - s);
+    out.pinch.RminQLine = out.Rmin;
+    // A table's curve may bend so that an operating line touches it elsewhere before the q-line pinch
+    // binds; that pinch then sets the minimum. A constant alpha above 1 gives a concave curve, on which the
+    // q-line pinch always binds first.
+    if (out.model.TableMode && out.Rmin > 0 && std::isfinite(out.Rmin) && !failures.Failed()) {
+        const CurvePinch p = GoverningPinch(in, out.model, out.xm, out.ym, out.Rmin);
+        if (p.kind != PinchKind::QLine) {
+            out.Rmin = p.R;
+            out.pinch.kind = p.kind;
+            out.pinch.x = p.x;
+            out.pinch.y = p.y;
+            if (std::isfinite(p.R)) {
+                QPointAtReflux(in, p.R, out.pinch.xq, out.pinch.yq);
+                out.pinch.slope = p.R / (p.R + 1);
+            }
+        }
+    }
+    if (std::isfinite(out.Rmin)) reached(kText7Rmin, FormatSignificant(out.Rmin, 5, ds));
     if (!(R > out.Rmin)) return reject(MessageId::RefluxBelowMinimum);
     if (!(out.Rmin > 0)) return reject(MessageId::NegativeMinimumReflux);
 
@@ -162,16 +195,6 @@ DesignOutcome Calcular(const CaseTexts& fields, const CalcSettings& settings) {
     out.reached = Reached::Complete;
     out.NPT = steps.NPT;
     out.NF = steps.NF;
-    auto& t = out.texts;
-    t[kText7Rmin] = FormatSignificant(out.Rmin, 5, ds);
-    t[kText8QLine] =
-        out.qLineVertical ? "x = " + FormatSignificant(zF, 5, ds) : Recta(out.qSlope, out.qIntercept, ds);
-    t[kText9Enriching] = Recta(out.mE, out.bE, ds);
-    t[kText10Exhausting] = Recta(out.mS, out.bS, ds);
-    t[kText11QPoint] =
-        "xq = " + FormatSignificant(out.xq, 5, ds) + ";   yq = " + FormatSignificant(out.yq, 5, ds);
-    t[kText12Pinch] =
-        "xm = " + FormatSignificant(out.xm, 5, ds) + ";   ym = " + FormatSignificant(out.ym, 5, ds);
     t[kText13FeedPlate] = FormatSignificant(out.NF / in.E, 3, ds);
     t[kText14Plates] = FormatSignificant(out.NPT / in.E, 3, ds);
 

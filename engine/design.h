@@ -9,6 +9,7 @@
 
 #include "equilibrium.h"
 #include "messages.h"
+#include "minreflux.h"
 
 namespace zorvek {
 
@@ -78,11 +79,16 @@ struct DesignOutcome {
 
     bool slopeComputed = false; // step 15 was reached: MinRefluxSlope holds this call's value
     double MinRefluxSlope = 0;
+    // The q-point and both operating lines exist (a rejected case draws them, crossing the curve when R
+    // lies below the minimum).
+    bool linesReached = false;
 
-    // Valid when reached == Complete.
-    std::array<std::string, kResultTextCount> texts; // Text7 .. Text14
+    // Text7 .. Text14. A rejected case has the texts of the results it reached and no others (never
+    // Text13 and Text14); all are there when reached == Complete.
+    std::array<std::string, kResultTextCount> texts;
     double NPT = 0, NF = 0; // fractional theoretical stages (reboiler counted) and feed stage
-    double Rmin = 0;
+    double Rmin = 0;        // the minimum reflux ratio: of the q-line pinch, or of a tangent pinch (pinch)
+    MinimumRefluxPinch pinch;
     double mE = 0, bE = 0;      // enriching operating line y = mE x + bE
     double mS = 0, bS = 0;      // exhausting operating line
     bool qLineVertical = false; // q == 1 exactly: the q-line is x = zF

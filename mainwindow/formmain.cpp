@@ -218,6 +218,11 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
         Picture2_MouseMove(me->position().toPoint());
         return false;
     }
+    if (watched == LblWHY && type == QEvent::MouseButtonRelease) { // folds or unfolds the reason
+        ReasonFolded = !ReasonFolded;
+        PlaceReasonLine();
+        return true;
+    }
     if (watched == OptTAB && type == QEvent::MouseButtonDblClick) {
         EditarTABLA_ELV();
         return false;
@@ -283,6 +288,8 @@ void FormMain::changeEvent(QEvent* event) {
 
 void FormMain::Timer1_Timer() {
     LblERROR->setVisible(!LblERROR->text().isEmpty());
+    // The reason line shows and goes with the error line.
+    if (LblWHY) LblWHY->setVisible(LblERROR->isVisible() && !LblWHY->text().isEmpty());
 }
 
 } // namespace zorvek

@@ -78,6 +78,8 @@ class FormExercise;
 class FormXYinput;
 class FormColumn;
 struct DiagramOptions;
+struct LegendEntry;
+struct OverlayChoice;
 struct ReportFields;
 
 // The caption naming the feed's thermal state from q, in the current language.
@@ -115,7 +117,11 @@ class FormMain : public QMainWindow {
     std::array<QLineEdit*, 18> TextFields{};
 
     QLabel* LblERROR = nullptr; // error line across the top of the diagram
-    QLabel* LblCOOR = nullptr;  // pointer read-out over the diagram's upper left part
+    // The plain reason of a rejected case, under the error line while it shows; a click folds it to a
+    // one-line "Why?" and unfolds it again (formmain_analysis.cpp).
+    QLabel* LblWHY = nullptr;
+    bool ReasonFolded = false;
+    QLabel* LblCOOR = nullptr; // pointer read-out over the diagram's upper left part
     QRadioButton* OptVOL = nullptr;
     QRadioButton* OptTAB = nullptr;
 
@@ -216,6 +222,11 @@ class FormMain : public QMainWindow {
     void DrawAnalysisOverlays(DiagramCanvas& canvas); // on Picture1, over the finished diagram
     // The same on a picture of the screen diagram (an export, the copied diagram), with its options.
     void DrawAnalysisOverlays(DiagramCanvas& canvas, const DiagramOptions& options);
+    void PlaceReasonLine(); // LblWHY's text, place and visibility from the error line and the analysis
+    // The overlays the View menu has on, the Murphree one only with an efficiency of its own: typed in the
+    // analysis window, or the case's E below 1 (else it would repeat the design's staircase).
+    OverlayChoice ChosenOverlays() const;
+    std::vector<LegendEntry> OverlayLegendEntries(const DiagramOptions& options) const;
     void TakeReflux(double R); // R chosen on the R-N chart
     // Its place (formmain_windowplace.cpp): beside the main window at first, then where it was left.
     void PlaceAnalysisWindow();
@@ -246,6 +257,7 @@ class FormMain : public QMainWindow {
     // The pair of the table's components, read and scanned once per pair (null, with the reason, when
     // the table does not come from components or the data cannot serve).
     std::shared_ptr<const energy::PairEnergy> PrepareEnergyPair(QString& message);
+    bool EnergyOverlayDrawn() const; // the View menu has it on and the case has its curved lines
     // The energy of the case as it stands (nothing, with the reason, when it has none).
     std::optional<energy::EnergyOutcome> ComputeEnergy(QString& message);
     // The energy entries as the case keeps them.
@@ -279,7 +291,9 @@ class FormMain : public QMainWindow {
     std::vector<QLabel*> ColumnMarkersShown() const; // markers of further feeds and draws on Picture1
 
     // ---- drag state (formmain_drag.cpp, formmain_pointer.cpp) ----
-    bool DragFlag = false; // a slider cursor or point marker is being dragged
+    bool DragFlag = false;             // a slider cursor or point marker is being dragged
+    int DraggedMarker = -1;            // the point marker being dragged, which stays visible while it is
+    std::array<bool, 4> MarkerDrawn{}; // the last screen drawing drew marker k's point
     double GrabX = 0, GrabY = 0;
     bool CurveDrag = false;  // the alpha curve is being dragged
     bool CurveHover = false; // the pointer was last seen on the table curve
@@ -408,8 +422,9 @@ class FormMain : public QMainWindow {
     void ConnectEntryFields();
     bool EntryFieldEvent(QLineEdit* field, QEvent* event);
     DiagramOptions DrawingOptions(bool onPicture1);
-    void PlaceMarker(int k, double X, double Y);
+    bool PlaceMarker(int k, double X, double Y); // false: the point has no place on the diagram
     void PostResults(const DesignOutcome& outcome);
+    void ShowReachedResults(const DesignOutcome& outcome); // a rejected case: what it reached, no more
     void DimResultFields(bool dim); // Text7..Text12 greyed while the error line holds a message
     bool layoutRunning_ = false;
     ColumnState column_;

@@ -1,13 +1,16 @@
 // FormMain's column analysis: the "Analysis" menu with its window, the "View" menu with the three
-// diagram overlays (all off at first), the analysis of every recomputation and the error line's tooltip.
+// diagram overlays (all off at first), the analysis of every recomputation, and the plain reason of a
+// rejected case under the error line (also its tooltip).
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "analysistexts.h"
 #include "appstate.h"
 #include "casehistory.h"
+#include "diagramview.h"
 #include "energypanel.h"
 #include "formanalysis.h"
 #include "formmain.h"
@@ -45,6 +48,16 @@ void FormMain::CreateAnalysisMenus() {
     mnu_Ver_TOTAL = NewAction(mnu_Ver, "mnu_Ver_TOTAL", "&Total-reflux staircase", true);
     mnu_Ver_MURPHREE =
         NewAction(mnu_Ver, "mnu_Ver_MURPHREE", "M&urphree pseudo-equilibrium curve and staircase", true);
+    // The reason line: over the diagram like the error line, just below it.
+    LblWHY = new QLabel(Picture1);
+    LblWHY->setObjectName("LblWHY");
+    LblWHY->setAutoFillBackground(true);
+    LblWHY->setStyleSheet("QLabel { background: rgb(255, 248, 240); color: rgb(110, 40, 0); "
+                          "padding: 1px 4px 2px 4px; }");
+    LblWHY->setWordWrap(true);
+    LblWHY->setCursor(Qt::PointingHandCursor);
+    LblWHY->installEventFilter(this);
+    LblWHY->hide();
     connect(mnu_Analisis_VENTANA, &QAction::triggered, this, &FormMain::mnu_Analisis_VENTANA_Click);
     for (QAction* overlay : {mnu_Ver_PINCH, mnu_Ver_TOTAL, mnu_Ver_MURPHREE})
         connect(overlay, &QAction::toggled, this, [this] { Calcular(); });
@@ -90,8 +103,7 @@ void FormMain::UpdateAnalysis() {
         return;
     }
     const DesignOutcome& o = LastOutcome;
-    const OverlayChoice overlays{mnu_Ver_PINCH->isChecked(), mnu_Ver_TOTAL->isChecked(),
-                                 mnu_Ver_MURPHREE->isChecked()};
+    const OverlayChoice overlays = ChosenOverlays();
     const bool rejected = o.reached != Reached::Complete;
     AnalysisOptions options;
     options.DecimalSymbol = appState().DecimalStd();
@@ -114,21 +126,55 @@ void FormMain::UpdateAnalysis() {
     LblERROR->setToolTip(rejected ? Tr(QString::fromStdString(LastAnalysis.reasonESP),
                                        QString::fromStdString(LastAnalysis.reasonENG))
                                   : QString());
+    PlaceReasonLine();
     if (windowShown) frmAnalisis->ShowAnalysis(o, LastAnalysis);
     ShowColumnAnalysis(); // a general column's own, over the simple column's
     UpdateEnergy();
 }
 
+void FormMain::PlaceReasonLine() {
+    if (!LblWHY) return;
+    // The same text as the error line's tooltip, in sight; folded, one short line that unfolds it.
+    const QString reason = LblERROR->toolTip();
+    LblWHY->setText(reason.isEmpty() ? QString()
+                    : ReasonFolded   ? AnalysisTextOf(AnalysisText::ReasonFolded)
+                                     : QString::fromUtf8("▾ ") + reason);
+    const int width = LblERROR->width();
+    LblWHY->setGeometry(LblERROR->x(), LblERROR->y() + LblERROR->height(), width,
+                        LblWHY->heightForWidth(width));
+    LblWHY->setVisible(LblERROR->isVisible() && !LblWHY->text().isEmpty());
+    LblWHY->raise();
+}
+
 void FormMain::DrawAnalysisOverlays(DiagramCanvas& canvas) {
-    DrawAnalysisOverlays(canvas, DrawingOptions(true));
+    // With the legend's further entries, so that the labels keep clear of the legend as drawn.
+    DiagramOptions options = DrawingOptions(true);
+    options.extraLegend = OverlayLegendEntries(options);
+    DrawAnalysisOverlays(canvas, options);
 }
 
 void FormMain::DrawAnalysisOverlays(DiagramCanvas& canvas, const DiagramOptions& options) {
-    if (!mnu_Ver_PINCH) return;
-    const OverlayChoice overlays{mnu_Ver_PINCH->isChecked(), mnu_Ver_TOTAL->isChecked(),
-                                 mnu_Ver_MURPHREE->isChecked()};
+    const OverlayChoice overlays = ChosenOverlays();
     if (overlays.Any()) zorvek::DrawAnalysisOverlays(canvas, LastOutcome, LastAnalysis, overlays, options);
     DrawEnergyOverlay(canvas, options);
+}
+
+OverlayChoice FormMain::ChosenOverlays() const {
+    if (!mnu_Ver_PINCH || CaseCleared) return {};
+    OverlayChoice c{mnu_Ver_PINCH->isChecked(), mnu_Ver_TOTAL->isChecked(), mnu_Ver_MURPHREE->isChecked()};
+    const bool typed = frmAnalisis && frmAnalisis->MurphreeEfficiency();
+    const double E = LastOutcome.inputs.E;
+    if (c.murphree && !typed && !(E > 0 && E < 1)) {
+        c.murphree = false;
+        c.murphreeWithoutValue = true;
+    }
+    return c;
+}
+
+std::vector<LegendEntry> FormMain::OverlayLegendEntries(const DiagramOptions& options) const {
+    std::vector<LegendEntry> entries = OverlayLegend(LastOutcome, LastAnalysis, ChosenOverlays(), options);
+    if (EnergyOverlayDrawn()) entries.push_back(CurvedOperatingLinesLegend(options));
+    return entries;
 }
 
 } // namespace zorvek

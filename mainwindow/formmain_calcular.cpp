@@ -9,6 +9,7 @@
 #include "formmain.h"
 #include "imagecanvas.h"
 #include "mccabediagram.h"
+#include "overlays.h"
 
 namespace zorvek {
 
@@ -25,17 +26,18 @@ DiagramOptions FormMain::DrawingOptions(bool onPicture1) {
     return options;
 }
 
-void FormMain::PlaceMarker(int k, double X, double Y) {
-    // A point far outside the diagram (or undefined) leaves its marker where it was.
-    if (!(std::abs(X) < 1e6 && std::abs(Y) < 1e6)) return;
+bool FormMain::PlaceMarker(int k, double X, double Y) {
+    // A point far outside the diagram (or undefined) has no marker.
+    if (!(std::abs(X) < 1e6 && std::abs(Y) < 1e6)) return false;
     QLabel* marker = Label2[k];
     // Zoomed, a point outside the view has no place on the diagram: its marker waits beyond the edge.
     if (!MarkerInView(X, Y)) {
         marker->move(-2 * marker->width(), -2 * marker->height());
-        return;
+        return true;
     }
     marker->move(static_cast<int>(std::lround(X - marker->width() / 2.0)),
                  static_cast<int>(std::lround(Y - marker->height() / 2.0)));
+    return true;
 }
 
 void FormMain::DimResultFields(bool dim) {
@@ -57,11 +59,18 @@ void FormMain::PostResults(const DesignOutcome& o) {
     for (int t = kText7Rmin; t < kResultTextCount; ++t) {
         SetFieldText(TextFields[7 + t], QString::fromStdString(o.texts[t]));
     }
-    for (QLabel* marker : Label2) marker->show();
     StageListing = QString::fromStdString(o.StageListing);
     StageListingMarkup = QString::fromStdString(o.StageListingMarkup);
     EquilibriumListing = QString::fromStdString(o.EquilibriumListing);
     EquilibriumListingMarkup = QString::fromStdString(o.EquilibriumListingMarkup);
+}
+
+void FormMain::ShowReachedResults(const DesignOutcome& o) {
+    // The results of an earlier case must not pass for this one's: each field shows what this case
+    // reached (the lines and Rmin of a reflux below the minimum, say) or nothing. The listings and the
+    // numbers kept for reports stay, as reports and printing run only on a solved case.
+    for (int t = kText7Rmin; t <= kText12Pinch; ++t)
+        SetFieldText(TextFields[7 + t], QString::fromStdString(o.texts[t]));
 }
 
 void FormMain::Calcular(Canvas pic, bool impri) {
@@ -90,7 +99,10 @@ void FormMain::Calcular(Canvas pic, bool impri) {
     NPT = 0;
     NF = 0;
     if (o.slopeComputed) MinRefluxSlope = o.MinRefluxSlope;
-    if (o.reached == Reached::Complete) PostResults(o);
+    if (o.reached == Reached::Complete)
+        PostResults(o);
+    else
+        ShowReachedResults(o);
     // While the error line shows, results of an earlier case must not pass for this case's.
     DimResultFields(!o.error.empty());
     UpdateAnalysis();
@@ -106,8 +118,14 @@ void FormMain::Calcular(Canvas pic, bool impri) {
     // The screen keeps showing the case while it is printed.
     {
         ImageCanvas canvas(Picture1->Image(), CanvasIdentity::Picture1, Picture1->font());
-        DrawDiagram(canvas, o, DrawingOptions(true));
+        MarkerDrawn.fill(false);
+        DiagramOptions options = DrawingOptions(true);
+        options.extraLegend = OverlayLegendEntries(options);
+        options.placeMarker = [this](int k, double X, double Y) { MarkerDrawn[k] = PlaceMarker(k, X, Y); };
+        DrawDiagram(canvas, o, options);
         DrawAnalysisOverlays(canvas);
+        // A marker for each point this case drew, and the one being dragged, which keeps its grab.
+        for (int k = 0; k < 4; ++k) Label2[k]->setVisible(MarkerDrawn[k] || (DragFlag && k == DraggedMarker));
     }
     Picture1->update();
 }

@@ -222,13 +222,14 @@ void FormMain::CalcularColumn(Canvas pic, bool impri) {
     if (!o.ok) LblERROR->resize(LblERROR->width(), LblERROR->heightForWidth(LblERROR->width()));
     NPT = 0;
     NF = 0;
+    // A refused column has no results: the fields and the area show nothing of an earlier column.
+    const ColumnResultTexts texts = ColumnResultTextsOf(o, E, ds, language);
+    for (int t = 0; t < static_cast<int>(texts.fields.size()); ++t)
+        SetFieldText(TextFields[7 + t], QString::fromStdString(texts.fields[t]));
+    column_.results->setText(QString::fromStdString(texts.summary));
+    column_.results->setToolTip(column_.results->text());
     if (o.ok) {
         LblERROR->hide();
-        const ColumnResultTexts texts = ColumnResultTextsOf(o, E, ds, language);
-        for (int t = 0; t < static_cast<int>(texts.fields.size()); ++t)
-            SetFieldText(TextFields[7 + t], QString::fromStdString(texts.fields[t]));
-        column_.results->setText(QString::fromStdString(texts.summary));
-        column_.results->setToolTip(column_.results->text());
         NPT = o.N;
         NF = o.feeds.empty() ? 0 : o.feeds.front().position;
     }

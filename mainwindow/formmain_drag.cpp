@@ -64,13 +64,17 @@ void FormMain::Image2_MouseMove(int i, QPoint globalPos) {
 
 void FormMain::Label2_MouseDown(int k, QPoint globalPos) {
     DragFlag = true;
+    DraggedMarker = k;
     GrabX = globalPos.x() - Label2[k]->x();
     GrabY = globalPos.y() - Label2[k]->y();
     DragPointer = globalPos;
 }
 
-void FormMain::Label2_MouseUp(int) {
+void FormMain::Label2_MouseUp(int k) {
     DragFlag = false;
+    DraggedMarker = -1;
+    // A marker whose point the case no longer draws goes once it is let go.
+    if (k >= 0 && k < 4 && !MarkerDrawn[k]) Label2[k]->hide();
 }
 
 void FormMain::Label2_MouseMove(int k, QPoint globalPos) {

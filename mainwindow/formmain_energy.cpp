@@ -143,9 +143,13 @@ void FormMain::UpdateEnergy() {
         frmAnalisis->PanelEnergy->ShowEnergy(LastEnergy ? &*LastEnergy : nullptr, LastEnergyMessage);
 }
 
+bool FormMain::EnergyOverlayDrawn() const {
+    return mnu_Ver_PONCHON && mnu_Ver_PONCHON->isChecked() && LastEnergy && LastEnergy->ponchon.ok() &&
+           LastOutcome.reached == Reached::Complete;
+}
+
 void FormMain::DrawEnergyOverlay(DiagramCanvas& canvas, const DiagramOptions& options) {
-    if (!mnu_Ver_PONCHON || !mnu_Ver_PONCHON->isChecked() || !LastEnergy || !LastEnergy->ponchon.ok()) return;
-    if (LastOutcome.reached != Reached::Complete) return;
+    if (!EnergyOverlayDrawn()) return;
     std::vector<StairPoint> enriching, stripping;
     for (const energy::XyPoint& p : LastEnergy->ponchon.enrichingCurve) enriching.push_back({p.x, p.y});
     for (const energy::XyPoint& p : LastEnergy->ponchon.strippingCurve) stripping.push_back({p.x, p.y});

@@ -11,6 +11,7 @@
 #include "dialogfolders.h"
 #include "files.h"
 #include "formmain.h"
+#include "overlays.h"
 #include "picturesizedialog.h"
 #include "seams.h"
 
@@ -38,11 +39,14 @@ DiagramOptions FormMain::ExportOptions() {
     options.overlays = [this](DiagramCanvas& canvas, const DiagramOptions& picture) {
         DrawAnalysisOverlays(canvas, picture);
     };
-    // A general column: its content over the background that ShownOutcome gives.
-    if (const ColumnOutcome* column = ColumnOutcomeShown())
+    options.extraLegend = OverlayLegendEntries(options);
+    // A general column: its content over the background that ShownOutcome gives, with its own legend.
+    if (const ColumnOutcome* column = ColumnOutcomeShown()) {
         options.overlays = [column](DiagramCanvas& canvas, const DiagramOptions& picture) {
             DrawColumnContent(canvas, *column, picture);
         };
+        options.extraLegend.clear();
+    }
     return options;
 }
 

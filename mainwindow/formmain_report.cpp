@@ -72,6 +72,7 @@ ReportFields FormMain::ReportFieldsShown() const {
     for (int t = kText7Rmin; t < kResultTextCount; ++t) f.results[t] = Std(w.TextFields[7 + t]);
     f.NPT = w.NPT;
     f.MinRefluxSlope = w.MinRefluxSlope;
+    f.pinch = w.LastOutcome.pinch; // reports run only on a solved case, the last one calculated
     f.StageListing = w.StageListing.toStdString();
     f.StageListingMarkup = w.StageListingMarkup.toStdString();
     f.EquilibriumListing = w.EquilibriumListing.toStdString();

@@ -63,9 +63,9 @@ void FormMain::ZoomAbout(double factor, QPointF at) {
         return;
     }
     // The composition at stays on the pixel it is on, in the plot box of the zoomed view (whose left
-    // margin is wider than the whole square's).
+    // margin is wider than the whole square's, and whose proportions are the view's).
     const QPointF pixel = Picture1->Box().Map(at.x(), at.y());
-    const PlotBox zoomed = PicturePlotBox(Picture1->width(), Picture1->height(), ViewWindow{0, 0.5, 0, 0.5});
+    const PlotBox zoomed = PicturePlotBox(Picture1->width(), Picture1->height(), ViewWindow{0, sx, 0, sy});
     ViewWindow next;
     next.x0 = at.x() - (pixel.x() - zoomed.e) / zoomed.f * sx;
     next.x1 = next.x0 + sx;

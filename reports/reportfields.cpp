@@ -18,6 +18,7 @@ ReportFields ReportFieldsFromOutcome(const CaseTexts& entries, const std::string
     f.results = outcome.texts;
     f.NPT = outcome.NPT;
     f.MinRefluxSlope = outcome.MinRefluxSlope;
+    f.pinch = outcome.pinch;
     f.StageListing = outcome.StageListing;
     f.StageListingMarkup = outcome.StageListingMarkup;
     f.EquilibriumListing = outcome.EquilibriumListing;

@@ -18,6 +18,7 @@ struct ReportFields {
     std::array<std::string, kResultTextCount> results;
     double NPT = 0;            // theoretical stages at efficiency 1, reboiler counted
     double MinRefluxSlope = 0; // slope of the enriching line through the pinch point
+    MinimumRefluxPinch pinch;  // what sets Rmin: the q-line pinch, or a tangent pinch of a bent curve
     std::string StageListing, StageListingMarkup, EquilibriumListing, EquilibriumListingMarkup;
     bool TableMode = false;
     int LastPointIndex = -1; // of the accepted equilibrium table

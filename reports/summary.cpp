@@ -51,7 +51,20 @@ std::string ResultsSummaryText(const ReportFields& f) {
            "Intersection of q-line and the VLE curve:") +
          crlf + f.Text(kText12Pinch) + crlf + crlf;
     s += L("Relación de reflujo mínima", "Minimum reflux ratio:") + crlf + "Rmin = " + f.Text(kText7Rmin) +
-         crlf + crlf;
+         crlf;
+    if (f.pinch.kind != PinchKind::QLine) {
+        // A bent curve: the tangent point that sets Rmin, and the value the q-line pinch alone gives.
+        const auto num = [&](double v) { return FormatSignificant(v, 5, f.DecimalSymbol); };
+        s += (f.pinch.kind == PinchKind::TangentEnriching
+                  ? L("Fijada por el punto de tangencia de la recta operativa de enriquecimiento en",
+                      "Set by the tangent pinch of the enriching operating line at")
+                  : L("Fijada por el punto de tangencia de la recta operativa de agotamiento en",
+                      "Set by the tangent pinch of the exhausting operating line at")) +
+             crlf + "xt = " + num(f.pinch.x) + ";   yt = " + num(f.pinch.y) + crlf +
+             L("(el punto de corte de la recta q solo daría ", "(the q-line pinch alone gives ") +
+             num(f.pinch.RminQLine) + ")" + crlf;
+    }
+    s += crlf;
     s += L("Número del plato de entrada de la alimentación (eficiencia de ",
            "Number of the feed plate (for overall plate efficiency = ") +
          E + "):" + crlf + "NF = " + TrimBlanks(f.Text(kText13FeedPlate)) +

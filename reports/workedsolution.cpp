@@ -1,5 +1,7 @@
 #include "workedsolution.h"
 
+#include <initializer_list>
+
 #include "markupsignificant.h"
 
 namespace zorvek {
@@ -40,6 +42,16 @@ struct Texts {
     const char* s6Slope;
     const char* s6SlopeEnd;
     const char* s6SoThat;
+    // A bent curve, {0} the q-line pinch's value: the slope line's end (ending the italics the fraction
+    // before it leaves on), then why a tangent sets Rmin.
+    const char* s6WouldGive;
+    const char* s6Inflection;
+    // {0}, {1} the tangent point; exhausting: {2}, {3} the q-point at the minimum.
+    const char* s6TangentEnriching;
+    const char* s6TangentExhausting;
+    const char* s6TangentSlopeEnriching; // the slope from the tangent point, then its value
+    const char* s6TangentSlopeExhausting;
+    const char* s6TangentPoint; // the short result: the tangent point {0}, {1}
     const char* s7Title;
     const char* s7Explanation; // the solution's extra explanation of the stepping; empty: none
     const char* s8Title;
@@ -91,6 +103,20 @@ constexpr Texts kEnglish{
     "#COC(&+IR&-I_m_i_n&+I#N)(&+IR&-I_m_i_n&+I + 1#COC) = ",
     "&LF",
     "So that:    &+IR&-I_m_i_n = ",
+    "&-I, which would give &+IR&-I_m_i_n = {0}.&LF",
+    "But the equilibrium curve has an inflection: at this slope the operating lines would cross the "
+    "curve, so the stages could not get past. ",
+    "The minimum reflux ratio is set by the tangent from (&+Ix&-I_D, &+Ix&-I_D) to the equilibrium curve, "
+    "which touches it at the point (&+Ix&-I_t, &+Iy&-I_t) = ({0}, {1}):&LF",
+    "The minimum reflux ratio is set by the exhausting operating line drawn from (&+Ix&-I_B, &+Ix&-I_B) as "
+    "a tangent to the equilibrium curve: it touches the curve at the point (&+Ix&-I_t, &+Iy&-I_t) = ({0}, "
+    "{1}) and meets the &+Iq&-I-Line at (&+Ix&-I_q, &+Iy&-I_q) = ({2}, {3}). The enriching operating line "
+    "runs from (&+Ix&-I_D, &+Ix&-I_D) to that point:&LF",
+    "    #COC(&+IR&-I_m_i_n&+I#N)(&+IR&-I_m_i_n&+I + 1#COC) = #COC(&+Ix&-I_D - &+Iy&-I_t#N)(&+Ix&-I_D - "
+    "&+Ix&-I_t#COC) = ",
+    "    #COC(&+IR&-I_m_i_n&+I#N)(&+IR&-I_m_i_n&+I + 1#COC) = #COC(&+Ix&-I_D - &+Iy&-I_q#N)(&+Ix&-I_D - "
+    "&+Ix&-I_q#COC) = ",
+    "    Tangent point: (&+Ix&-I_t, &+Iy&-I_t) = ({0}, {1})&LF",
     "Theoretical stages. From top to bottom:&LF",
     "",
     "Number of the feed plate (for overall plate efficiency = ",
@@ -144,6 +170,20 @@ constexpr Texts kSpanish{
     "Con estos puntos la pendiente de la R.O.E. es #COC(&+IR&-I_m_i_n&+I#N)(&+IR&-I_m_i_n&+I + 1#COC) = ",
     ", de donde se obtiene:&LF",
     "    &+IR&-I_m_i_n = ",
+    "&-I, de donde se obtendría &+IR&-I_m_i_n = {0}.&LF",
+    "Pero la curva de equilibrio tiene un punto de inflexión: con esta pendiente las rectas operativas "
+    "cortarían la curva y los escalones no podrían pasar. ",
+    "La relación de reflujo mínima la fija la tangente a la curva de equilibrio trazada desde (&+Ix&-I_D, "
+    "&+Ix&-I_D), que la toca en el punto (&+Ix&-I_t, &+Iy&-I_t) = ({0}, {1}):&LF",
+    "La relación de reflujo mínima la fija la recta operativa de agotamiento trazada desde (&+Ix&-I_B, "
+    "&+Ix&-I_B) tangente a la curva de equilibrio: la toca en el punto (&+Ix&-I_t, &+Iy&-I_t) = ({0}, {1}) "
+    "y corta a la recta &+Iq&-I en (&+Ix&-I_q, &+Iy&-I_q) = ({2}, {3}). La R.O.E. va de (&+Ix&-I_D, "
+    "&+Ix&-I_D) a ese punto:&LF",
+    "    #COC(&+IR&-I_m_i_n&+I#N)(&+IR&-I_m_i_n&+I + 1#COC) = #COC(&+Ix&-I_D - &+Iy&-I_t#N)(&+Ix&-I_D - "
+    "&+Ix&-I_t#COC) = ",
+    "    #COC(&+IR&-I_m_i_n&+I#N)(&+IR&-I_m_i_n&+I + 1#COC) = #COC(&+Ix&-I_D - &+Iy&-I_q#N)(&+Ix&-I_D - "
+    "&+Ix&-I_q#COC) = ",
+    "    Punto de tangencia: (&+Ix&-I_t, &+Iy&-I_t) = ({0}, {1})&LF",
     "Composición de los platos teóricos (de arriba a abajo):&LF",
     "Partimos del punto del destilado (&+Ix&-I_D, &+Ix&-I_D) trazando una línea horizontal hasta la "
     "curva "
@@ -167,6 +207,17 @@ constexpr Texts kSpanish{
 // Variables of an equation in italics, then the decimal symbol escaped.
 std::string EquationText(const std::string& text, const std::string& dec) {
     return EscapeDecimal(ReplaceAll(ReplaceAll(text, "x", "&+Ix&-I"), "y", "&+Iy&-I"), dec);
+}
+
+// The text with {0}, {1}, ... replaced by the values.
+std::string Fill(const std::string& text, std::initializer_list<std::string> values) {
+    std::string out = text;
+    std::string key = "{0}";
+    for (const std::string& v : values) {
+        out = ReplaceAll(out, key, v);
+        ++key[1];
+    }
+    return out;
 }
 
 std::string PointText(const std::string& text, const std::string& xName, const std::string& yName,
@@ -221,14 +272,29 @@ WorkedSolution Compose(const Texts& t, const ReportFields& f, const std::string&
     section(t.s4Title, t.s4Body, EquationText(f.Text(kText10Exhausting), dec));
     section(t.s5Title, "", PointText(f.Text(kText12Pinch), "xm", "ym", "m", dec));
 
-    // Section 6: minimum reflux ratio, then the diagram.
+    // Section 6: minimum reflux ratio, then the diagram. The q-line pinch first; where the curve bends, the
+    // tangent that sets the minimum after it.
     const std::string rmin = esc(f.Text(kText7Rmin));
-    const std::string t6 = std::string(t.s6Title) + "    &+IR&-I_m_i_n = " + rmin + "&LF";
-    const std::string body6 = std::string(t.s6Title) + t.s6Body +
-                              "    &+Iy = #COC(&+IR&-I_m_i_n&+I#N)(&+IR&-I_m_i_n&+I + 1#COC)x + "
-                              "#COC(&+Ix&-I_D&+I#N)(&+IR&-I_m_i_n&+I + 1#COC)&-I&LF" +
-                              t.s6Slope + MarkupSignificant(f.MinRefluxSlope, 5) + t.s6SlopeEnd + t.s6SoThat +
-                              rmin + "&LF";
+    const MinimumRefluxPinch& pinch = f.pinch;
+    const bool tangent = pinch.kind != PinchKind::QLine;
+    const auto sig = [](double v) { return MarkupSignificant(v, 5); };
+    std::string t6 = std::string(t.s6Title) + "    &+IR&-I_m_i_n = " + rmin + "&LF";
+    if (tangent) t6 += Fill(t.s6TangentPoint, {sig(pinch.x), sig(pinch.y)});
+    std::string body6 = std::string(t.s6Title) + t.s6Body +
+                        "    &+Iy = #COC(&+IR&-I_m_i_n&+I#N)(&+IR&-I_m_i_n&+I + 1#COC)x + "
+                        "#COC(&+Ix&-I_D&+I#N)(&+IR&-I_m_i_n&+I + 1#COC)&-I&LF" +
+                        t.s6Slope + sig(f.MinRefluxSlope);
+    if (!tangent) {
+        body6 += std::string(t.s6SlopeEnd) + t.s6SoThat + rmin + "&LF";
+    } else if (pinch.kind == PinchKind::TangentEnriching) {
+        body6 += Fill(t.s6WouldGive, {sig(pinch.RminQLine)}) + t.s6Inflection +
+                 Fill(t.s6TangentEnriching, {sig(pinch.x), sig(pinch.y)}) + t.s6TangentSlopeEnriching +
+                 sig(pinch.slope) + t.s6SlopeEnd + t.s6SoThat + rmin + "&LF";
+    } else {
+        body6 += Fill(t.s6WouldGive, {sig(pinch.RminQLine)}) + t.s6Inflection +
+                 Fill(t.s6TangentExhausting, {sig(pinch.x), sig(pinch.y), sig(pinch.xq), sig(pinch.yq)}) +
+                 t.s6TangentSlopeExhausting + sig(pinch.slope) + t.s6SlopeEnd + t.s6SoThat + rmin + "&LF";
+    }
     w.answers += "&+Ba)&-B " + t6;
     w.results += t6 + "&LF";
     w.solution += body6 + "&LF";

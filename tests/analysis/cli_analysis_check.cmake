@@ -26,6 +26,35 @@ string(JSON npt GET "${json}" NPT)
 string(JSON murphree GET "${json}" murphree N)
 expect("Murphree N at E = 1" "${murphree}" "${npt}")
 
+string(JSON kind GET "${json}" minimumReflux pinch)
+expect("the design's pinch" "${kind}" "q-line")
+
+# Ethanol-water from the components library at 1 atm (its automatic model, modified UNIFAC), zF 0.3, q 1,
+# xD 0.8, xB 0.02: the curve bends, so the enriching line touches it near x = 0.59 before the q-line pinch
+# (0.78098) binds. The design states that true minimum as the analysis finds it, checks R against it and
+# names it in the summary.
+set(ew --system "ethanol/water" --q 1 --zf 0.3 --xd 0.8 --xb 0.02)
+run_cli(json code ${ew} --r 1.5 --json --analysis)
+expect("ethanol-water exit status" "${code}" "0")
+string(JSON rmin GET "${json}" texts Rmin)
+expect("the true minimum as Text7" "${rmin}" "0.95557")
+string(JSON rtrue GET "${json}" analysis RminTrue)
+expect_contains("the analysis agrees" "${rtrue}" "0.9555")
+string(JSON kind GET "${json}" minimumReflux pinch)
+expect("a tangent pinch" "${kind}" "tangent-enriching")
+string(JSON x GET "${json}" minimumReflux x)
+expect_contains("touching near x = 0.59" "${x}" "0.58")
+string(JSON rq GET "${json}" minimumReflux RminQLine)
+expect_contains("the q-line pinch's value" "${rq}" "0.7809")
+run_cli(out code ${ew} --r 1.5 --summary --lang ESP --decimal ,)
+expect_contains("summary's Rmin" "${out}" "Rmin = 0,95557")
+expect_contains("summary's tangent" "${out}" "Fijada por el punto de tangencia de la recta operativa de enriquecimiento en")
+# Above the q-line pinch's value, below the true minimum.
+run_cli(json code ${ew} --r 0.9 --json)
+expect("below the true minimum" "${code}" "1")
+string(JSON error GET "${json}" error)
+expect("its message" "${error}" "ERROR: Reflux ratio is out of range")
+
 # A rejected case keeps its error line and still carries the analysis, with the reason.
 run_cli(json code --json --analysis --r 1 --lang ESP)
 expect("rejected exit status" "${code}" "1")

@@ -1,9 +1,11 @@
 // The true minimum reflux: Underwood's exact result for constant alpha, the tangent pinches of real
 // tables, and a brute-force check that the value found is the border between lines that clear the
 // equilibrium curve and lines that cross it.
+#include <charconv>
 #include <map>
 
 #include "analysisfixture.h"
+#include "numtext.h"
 
 using namespace analysis_test;
 
@@ -86,13 +88,87 @@ TEST(TrueMinimumReflux, EthanolWaterHasATangentPinchOfTheEnrichingLine) {
     const DesignOutcome o =
         Solve({.q = "1", .zF = "0.3", .xD = "0.8", .xB = "0.02", .R = "1.2"}, table.get());
     ASSERT_EQ(o.reached, Reached::Complete) << o.error;
-    EXPECT_EQ(o.texts[kText7Rmin], "0.75827"); // the q-line pinch the design shows
     const ColumnAnalysis a = AnalyseColumn(o);
     ASSERT_TRUE(a.minimum.found);
     EXPECT_EQ(a.minimum.kind, PinchKind::TangentEnriching);
     EXPECT_NEAR(a.minimum.x, 0.65, 0.02);
     EXPECT_NEAR(a.minimum.RminTrue, 1.07, 0.05);
-    EXPECT_EQ(a.minimum.RminQLine, o.Rmin);
+    // The design shows the same minimum and keeps the q-line pinch's value for its worked solution.
+    EXPECT_EQ(a.minimum.RminTrue, o.Rmin);
+    EXPECT_EQ(o.pinch.kind, a.minimum.kind);
+    EXPECT_EQ(a.minimum.RminQLine, o.pinch.RminQLine);
+    EXPECT_EQ(FormatSignificant(o.pinch.RminQLine, 5, "."), "0.75827");
+}
+
+// The design itself states the tangent minimum and checks R against it. Independent reference: the
+// tangent from (xD, xD) to the smooth NRTL curve the table's 39 points come from (the largest slope
+// (xD - y) / (xD - x) over a fine grid), which the table's interpolation follows to well within 0.2 %.
+TEST(TrueMinimumReflux, TheDesignStatesTheTangentMinimumAndChecksRAgainstIt) {
+    const auto table = EthanolWater();
+    CaseTexts fields{.q = "1", .zF = "0.3", .xD = "0.8", .xB = "0.02", .R = "1.5"};
+    double slope = 0, touch = 0;
+    for (int i = 0; i <= 4900; ++i) {
+        const double x = 0.3 + i * 1e-4, s = (0.8 - EthanolWaterY(x)) / (0.8 - x);
+        if (s > slope) slope = s, touch = x;
+    }
+    const DesignOutcome o = Solve(fields, table.get());
+    ASSERT_EQ(o.reached, Reached::Complete) << o.error;
+    EXPECT_EQ(o.pinch.kind, PinchKind::TangentEnriching);
+    EXPECT_NEAR(o.Rmin, slope / (1 - slope), 0.002 * o.Rmin);
+    EXPECT_NEAR(o.pinch.x, touch, 0.002);
+    EXPECT_EQ(o.texts[kText7Rmin], FormatSignificant(o.Rmin, 5, "."));
+    // The tangent's own identities: through (xD, xD) at the slope of Rmin, touching a point of the curve,
+    // its q-point on the q-line x = zF.
+    EXPECT_NEAR((0.8 - o.pinch.y) / (0.8 - o.pinch.x), o.pinch.slope, 1e-12);
+    EXPECT_NEAR(o.pinch.slope, o.Rmin / (o.Rmin + 1), 1e-15);
+    EXPECT_EQ(o.pinch.xq, 0.3);
+    // R at the minimum is rejected with the design's message; just above it R passes that check (the
+    // stepping then stalls at the table's resolution of 0.001 beside the tangent, as the reasons say), and
+    // 2 % above it the case solves.
+    char exact[32]; // the shortest text that reads back to exactly Rmin
+    fields.R = std::string(exact, std::to_chars(exact, exact + sizeof exact, o.Rmin).ptr);
+    for (const std::string lang : {"ENG", "ESP"}) {
+        EXPECT_EQ(Solve(fields, table.get(), lang).error, Message(MessageId::RefluxBelowMinimum, lang));
+    }
+    fields.R = FormatSignificant(o.Rmin * 1.001, 6, ".");
+    EXPECT_EQ(Solve(fields, table.get()).error, Message(MessageId::TooManyPlates, "ENG"));
+    fields.R = FormatSignificant(o.Rmin * 1.02, 6, ".");
+    EXPECT_EQ(Solve(fields, table.get()).reached, Reached::Complete);
+    // Below it: the results the case reached (its lines at R = 1, the minimum), none it did not.
+    fields.R = "1";
+    const DesignOutcome below = Solve(fields, table.get());
+    EXPECT_TRUE(below.linesReached);
+    EXPECT_EQ(below.texts[kText7Rmin], o.texts[kText7Rmin]);
+    EXPECT_EQ(below.texts[kText9Enriching], "y = 0.5x + 0.4");
+    EXPECT_EQ(below.texts[kText13FeedPlate], "");
+    EXPECT_EQ(below.texts[kText14Plates], "");
+}
+
+// Where the q-line pinch governs, the design's texts are its formulas as ever: Rmin = s / (1 - s) with s
+// the slope to the q-line pinch. A concave table never has a tangent pinch; the ethanol-water table's
+// bend near x = 0.65 binds a distillate of 0.85, not one of 0.6 or 0.7, nor one whose q-line (of the
+// superheated feed, rising from zF) meets the curve beyond the bend.
+TEST(TrueMinimumReflux, WhereTheQLinePinchGovernsRminIsItsValue) {
+    const auto concave = DenseOf(Grid(0.05, 0.95, 0.05), [](double x) { return 3 * x / (1 + 2 * x); });
+    const auto ethanolWater = EthanolWater();
+    for (const DenseTables* table : {concave.get(), ethanolWater.get()}) {
+        for (const char* q : {"-0.4", "0", "0.5", "1", "1.6"}) {
+            for (const std::string xD : {"0.6", "0.7", "0.85"}) {
+                SCOPED_TRACE(std::string("q ") + q + ", xD " + xD);
+                const DesignOutcome o =
+                    Solve({.q = q, .zF = "0.35", .xD = xD, .xB = "0.05", .R = "50"}, table);
+                ASSERT_TRUE(o.slopeComputed) << o.error;
+                const bool bent = table == ethanolWater.get() && xD == "0.85" && std::string(q) != "-0.4";
+                EXPECT_EQ(o.pinch.kind, bent ? PinchKind::TangentEnriching : PinchKind::QLine);
+                if (bent) continue;
+                const double s = o.MinRefluxSlope;
+                EXPECT_EQ(o.Rmin, s / (1 - s));
+                if (o.reached == Reached::Complete) {
+                    EXPECT_EQ(o.texts[kText7Rmin], FormatSignificant(s / (1 - s), 5, "."));
+                }
+            }
+        }
+    }
 }
 
 TEST(TrueMinimumReflux, TheMirroredTableHasATangentPinchOfTheExhaustingLine) {
@@ -112,6 +188,14 @@ TEST(TrueMinimumReflux, TheMirroredTableHasATangentPinchOfTheExhaustingLine) {
     EXPECT_EQ(a.minimum.kind, PinchKind::TangentExhausting);
     EXPECT_NEAR(a.minimum.x, 1 - 0.722, 0.02); // the mirror of the enriching tangent point
     EXPECT_GT(a.minimum.RminTrue, a.minimum.RminQLine);
+    // The design's minimum is the same, with its construction: the exhausting line from (xB, xB) through
+    // the tangent point meets the q-line (here y = zF) at the q-point that the enriching line reaches.
+    EXPECT_EQ(o.Rmin, a.minimum.RminTrue);
+    EXPECT_EQ(o.pinch.kind, PinchKind::TangentExhausting);
+    const MinimumRefluxPinch& p = o.pinch;
+    EXPECT_NEAR(p.yq, 0.7, 1e-12);
+    EXPECT_NEAR((p.y - 0.2) / (p.x - 0.2), (p.yq - 0.2) / (p.xq - 0.2), 1e-9);
+    EXPECT_NEAR((0.98 - p.yq) / (0.98 - p.xq), o.Rmin / (o.Rmin + 1), 1e-12);
 }
 
 TEST(TrueMinimumReflux, IsTheBorderBetweenClearAndCrossingLines) {

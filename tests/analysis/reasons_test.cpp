@@ -19,8 +19,8 @@ TEST(Reasons, EthanolWaterAtRefluxOneIsBelowTheTangentPinch) {
     const auto table = EthanolWater();
     const DesignOutcome o =
         Solve({.q = "1", .zF = "0.3", .xD = "0.8", .xB = "0.02", .R = "1.0"}, table.get());
-    // The error line keeps the design's own message.
-    EXPECT_EQ(o.error, "ERROR: Unable to calculate the number of theoretical plates");
+    // The design checks R against the tangent pinch, with its message for a reflux below the minimum.
+    EXPECT_EQ(o.error, "ERROR: Reflux ratio is out of range");
     const ColumnAnalysis a = AnalyseColumn(o);
     EXPECT_TRUE(Has(a.reasonENG, "below the true minimum reflux ratio 1.07")) << a.reasonENG;
     EXPECT_TRUE(Has(a.reasonENG, "tangent pinch of the enriching operating line at x = 0.6")) << a.reasonENG;

@@ -122,8 +122,8 @@ TEST_F(AnalysisWindowTest, EthanolWaterAtRefluxOneIsExplainedByItsTangentPinch) 
     Enter(form->Text4, "0.8");
     Enter(form->Text5, "0.02");
     Enter(form->Text6, "1.0");
-    EXPECT_EQ(form->LblERROR->text(), "ERROR: Unable to calculate the number of theoretical plates");
-    EXPECT_EQ(form->Text7->text(), "0.75827"); // the last solved case's field is kept as the design keeps it
+    EXPECT_EQ(form->LblERROR->text(), "ERROR: Reflux ratio is out of range");
+    EXPECT_EQ(form->Text7->text(), "1.0703"); // the true minimum, which this case reached
     EXPECT_TRUE(
         form->LblERROR->toolTip().contains("below the true minimum reflux ratio 1.0703, set by a tangent "
                                            "pinch of the enriching operating line at x = 0.6491"))

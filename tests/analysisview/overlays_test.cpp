@@ -5,9 +5,12 @@
 #include <QImage>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
 
 #include "analysiswindowfixture.h"
 #include "imagecanvas.h"
+#include "numtext.h"
 #include "overlays.h"
 
 using namespace zorvek;
@@ -182,5 +185,140 @@ TEST_F(AnalysisWindowTest, ExportsAndTheCopiedDiagramShowTheOverlaysTheScreenSho
             EXPECT_EQ(QString::fromUtf8(file.readAll()).contains(svgColour, Qt::CaseInsensitive), on);
         }
         form->mnu_Ver_PINCH->setChecked(false);
+    }
+}
+
+namespace {
+
+// A picture canvas that notes where each text goes.
+class TextRecordingCanvas : public ImageCanvas {
+  public:
+    using ImageCanvas::ImageCanvas;
+    void PrintText(const QString& text) override {
+        placed.push_back({text, QRectF(textX_, textY_, TextWidth(text), TextHeight(text))});
+        ImageCanvas::PrintText(text);
+    }
+    std::vector<std::pair<QString, QRectF>> placed;
+};
+
+// The texts and the polylines (stroke colour, point count) of an SVG file.
+struct SvgContent {
+    QStringList texts;
+    std::vector<std::pair<QString, int>> polylines;
+};
+SvgContent ReadSvg(const QString& path) {
+    SvgContent svg;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return svg;
+    QXmlStreamReader xml(&file);
+    std::vector<QString> strokes{"none"};
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString stroke = xml.attributes().value("stroke").toString();
+            strokes.push_back(stroke.isEmpty() ? strokes.back() : stroke);
+            if (xml.name() == QLatin1String("polyline"))
+                svg.polylines.push_back(
+                    {strokes.back(),
+                     int(xml.attributes().value("points").toString().split(' ', Qt::SkipEmptyParts).size())});
+            if (xml.name() == QLatin1String("text")) svg.texts << xml.readElementText(), strokes.pop_back();
+        } else if (xml.isEndElement()) {
+            strokes.pop_back();
+        }
+    }
+    return svg;
+}
+
+} // namespace
+
+// Each overlay has its legend entry, in the language and decimal symbol in use; the Murphree overlay is
+// drawn only with an efficiency of its own (typed, or the case's E below 1): with an empty field and
+// E = 1 it would repeat the design's staircase, so its entry says where to give one instead.
+TEST_F(AnalysisWindowTest, EachOverlayHasALegendEntryAndMurphreeNeedsAValue) {
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("d.svg");
+    const QString teal = ColourOf(OverlayColour::Murphree).name();
+    auto murphreeLines = [&](const SvgContent& content) {
+        int longest = 0;
+        for (const auto& [stroke, points] : content.polylines)
+            if (stroke.compare(teal, Qt::CaseInsensitive) == 0) longest = std::max(longest, points);
+        return longest;
+    };
+    for (QAction* a : {form->mnu_Ver_PINCH, form->mnu_Ver_TOTAL, form->mnu_Ver_MURPHREE}) a->trigger();
+    ASSERT_TRUE(form->ExportDiagram(svg, QSize(700, 700)));
+    SvgContent content = ReadSvg(svg);
+    const ColumnAnalysis& a = form->LastAnalysis;
+    EXPECT_TRUE(content.texts.contains("True minimum reflux, Rmin = 1.7882"))
+        << content.texts.join("|").toStdString();
+    EXPECT_TRUE(content.texts.contains("Total reflux, Nmin = " +
+                                       QString::fromStdString(FormatSignificant(a.total.Nmin, 4, "."))));
+    EXPECT_TRUE(content.texts.contains("Murphree: enter E_MV in the analysis window"));
+    EXPECT_LE(murphreeLines(content), 2); // its legend sample only, no staircase
+
+    FormAnalysis* w = OpenWindow();
+    Enter(w->TextEMV, "0.7");
+    form->mnu_IDIOMA_ESP_Click();
+    form->mnu_Decimal_SEP_COM_Click();
+    ASSERT_TRUE(form->ExportDiagram(svg, QSize(700, 700)));
+    content = ReadSvg(svg);
+    ASSERT_TRUE(form->LastAnalysis.murphree && form->LastAnalysis.murphree->N);
+    EXPECT_TRUE(content.texts.contains(QString::fromUtf8("Reflujo mínimo real, Rmin = 1,7882")));
+    EXPECT_TRUE(content.texts.contains(
+        "Murphree, E_MV = 0,7: N = " +
+        QString::fromStdString(FormatSignificant(*form->LastAnalysis.murphree->N, 4, ","))));
+    EXPECT_GT(murphreeLines(content), 20); // the pseudo-curve
+    // Emptied, the case's own E takes over where it lies below 1.
+    Enter(w->TextEMV, "");
+    Enter(form->Text15, "0,5");
+    ASSERT_TRUE(form->ExportDiagram(svg, QSize(700, 700)));
+    EXPECT_TRUE(ReadSvg(svg).texts.contains(
+        "Murphree, E_MV = 0,5: N = " +
+        QString::fromStdString(FormatSignificant(*form->LastAnalysis.murphree->N, 4, ","))));
+}
+
+// The pinch's label stands inside the plot shown, clear of every other text and of the points' markers,
+// whole or zoomed, where the tangent pinch of ethanol-water lies right beside the distillate's label. On
+// a plot too crowded for it (the smallest window's, zoomed to a flat view) it is left out, as the legend
+// gives the value.
+TEST_F(AnalysisWindowTest, ThePinchLabelStaysInsideThePlotClearOfThePoints) {
+    UseEthanolWater();
+    for (auto [field, text] : {std::pair{form->Text2, "1"},
+                               {form->Text3, "0.3"},
+                               {form->Text4, "0.8"},
+                               {form->Text5, "0.02"},
+                               {form->Text6, "1.2"}})
+        Enter(field, text);
+    form->mnu_Ver_PINCH->trigger();
+    const MinimumReflux& m = form->LastAnalysis.minimum;
+    ASSERT_TRUE(m.found);
+    const QString label = "True Rmin = " + QString::fromStdString(FormatSignificant(m.RminTrue, 5, "."));
+    const ViewWindow views[] = {{}, {m.x - 0.08, m.x + 0.1, m.y - 0.08, m.y + 0.1}, {0.6, 0.85, 0.65, 0.85}};
+    for (const QSize size : {QSize(262, 540), QSize(600, 600), QSize(900, 700)}) {
+        for (const ViewWindow& view : views) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " from " << view.x0);
+            DiagramOptions options = OptionsOf(*form);
+            options.view = view;
+            options.extraLegend = form->OverlayLegendEntries(options);
+            QImage image(size, QImage::Format_RGB32);
+            TextRecordingCanvas canvas(image, CanvasIdentity::Picture4, form->Picture1->font());
+            DrawDiagram(canvas, form->LastOutcome, options);
+            const size_t before = canvas.placed.size();
+            DrawAnalysisOverlays(canvas, form->LastOutcome, form->LastAnalysis, form->ChosenOverlays(),
+                                 options);
+            if (size.width() < 600 && canvas.placed.size() == before) continue;
+            ASSERT_EQ(canvas.placed.size(), before + 1);
+            ASSERT_EQ(canvas.placed.back().first, label);
+            const QRectF r = canvas.placed.back().second;
+            const PlotBox box = PlotBoxOf(canvas, options);
+            EXPECT_TRUE(QRectF(box.e, box.h - box.K, box.f, box.K).contains(r));
+            for (size_t i = 0; i < before; ++i)
+                EXPECT_FALSE(canvas.placed[i].second.intersects(r)) << canvas.placed[i].first.toStdString();
+            const DesignInputs& in = form->LastOutcome.inputs;
+            for (QPointF p : {QPointF(in.xB, in.xB), QPointF(in.zF, in.zF), QPointF(in.xD, in.xD),
+                              QPointF(form->LastOutcome.xq, form->LastOutcome.yq)}) {
+                const QPointF at = box.Map(p.x(), p.y());
+                EXPECT_FALSE(QRectF(at - QPointF(6, 6), QSizeF(12, 12)).intersects(r)) << p.x();
+            }
+        }
     }
 }

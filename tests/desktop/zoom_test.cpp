@@ -127,6 +127,28 @@ TEST_F(ZoomTest, ShiftDragZoomsIntoTheRectangle) {
     EXPECT_FALSE(form->History->Stack().canUndo());
 }
 
+// A flat rectangle zooms into what it holds with one scale on both axes: the plot is padded above and
+// below, so that the diagonal stays at 45 degrees, and the read-out still lands on the pointer's values.
+TEST_F(ZoomTest, AFlatRectangleKeepsOneScale) {
+    const QPoint from = DiagramPixel(0.5, 0.62), to = DiagramPixel(0.9, 0.58);
+    Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::ShiftModifier);
+    Mouse(QEvent::MouseMove, to, Qt::LeftButton, Qt::ShiftModifier);
+    Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::ShiftModifier);
+    const zorvek::ViewWindow v = form->Picture1->View();
+    EXPECT_NEAR(v.x0, 0.5, 0.003);
+    EXPECT_NEAR(v.x1, 0.9, 0.003);
+    EXPECT_NEAR(v.y0, 0.58, 0.003);
+    EXPECT_NEAR(v.y1, 0.62, 0.003);
+    const zorvek::PlotBox box = form->Picture1->Box();
+    EXPECT_NEAR(box.f / (v.x1 - v.x0), box.K / (v.y1 - v.y0), 1e-9);
+    EXPECT_EQ(box.f, 470 - 45 - 25); // the width is used, the height padded evenly
+    EXPECT_NEAR(box.h - box.K - 25, 650 - 25 - box.h, 1e-9);
+    // The diagonal where it crosses the view goes up one pixel per pixel across.
+    const QPointF a = box.Map(0.59, 0.59), b = box.Map(0.61, 0.61);
+    EXPECT_NEAR(b.x() - a.x(), a.y() - b.y(), 1e-9);
+    EXPECT_EQ(ReadOutAt(ViewPixel(0.7, 0.6)), "x = 0.7   y = 0.6");
+}
+
 TEST_F(ZoomTest, MiddleButtonAndArrowKeysPanAZoomedView) {
     form->SetDiagramView({0.4, 0.6, 0.4, 0.6});
     const QPoint a = ViewPixel(0.5, 0.5), b = ViewPixel(0.45, 0.55);

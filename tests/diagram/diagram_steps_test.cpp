@@ -1,5 +1,6 @@
 // The drawing steps seen through a canvas that records what is drawn where: label placement by q,
 // legends in both languages, stage numbers, and how far a rejected case is drawn.
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -130,6 +131,38 @@ TEST(DrawingSteps, DrawsExactlyWhatTheCaseReached) {
         EXPECT_EQ(canvas.discs.size(), discs) << texts.xB << " " << texts.xD;
         EXPECT_EQ(canvas.Find("Enriching operating line") != nullptr, legend);
     }
+}
+
+// A case rejected once its lines were found draws them, with the q-point, so that R below the minimum
+// shows its enriching line crossing the curve; no staircase, no axis titles. One rejected before its
+// lines (q = -R: no q-point) draws the curve and no line.
+TEST(DrawingSteps, ARejectedCaseDrawsTheLinesItFound) {
+    const QColor staircase(200, 160, 0), enriching(200, 0, 0);
+    auto has = [](const RecordingCanvas& c, const QColor& colour) {
+        return std::find(c.colours.begin(), c.colours.end(), colour) != c.colours.end();
+    };
+    const DesignOutcome below = Calcular({.R = "1"}, CalcSettings{}); // Rmin 1.7882
+    ASSERT_EQ(below.reached, Reached::Curve);
+    std::vector<int> placed;
+    DiagramOptions options;
+    options.placeMarker = [&placed](int k, double, double) { placed.push_back(k); };
+    RecordingCanvas screen(CanvasIdentity::Picture1, 600, 500);
+    DrawDiagram(screen, below, options);
+    EXPECT_EQ(placed, (std::vector<int>{0, 3, 2, 1})); // the q-point's marker too, at this case's q-point
+    EXPECT_TRUE(has(screen, enriching));
+    EXPECT_FALSE(has(screen, staircase));
+    EXPECT_NE(screen.Find("(Xq, Yq)"), nullptr);
+    EXPECT_EQ(screen.Find("X: Mole fraction of most volatile component in liquid phase"), nullptr);
+
+    const DesignOutcome noQPoint = Calcular({.q = "-3"}, CalcSettings{});
+    ASSERT_EQ(noQPoint.reached, Reached::Curve);
+    placed.clear();
+    RecordingCanvas none(CanvasIdentity::Picture1, 600, 500);
+    DrawDiagram(none, noQPoint, options);
+    EXPECT_EQ(placed, (std::vector<int>{0, 3, 2}));
+    EXPECT_FALSE(has(none, enriching));
+    EXPECT_EQ(none.Find("(Xq, Yq)"), nullptr);
+    EXPECT_EQ(none.Find("Enriching operating line"), nullptr);
 }
 
 TEST(DrawingSteps, MarkersOnlyOnTheScreenDiagram) {

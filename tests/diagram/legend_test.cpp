@@ -3,10 +3,12 @@
 // off the points' labels and the axis titles; where everything fits, where it always stood.
 #include <QFont>
 #include <QFontMetricsF>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "mccabediagram.h"
+#include "tabletext.h"
 
 using namespace zorvek;
 
@@ -55,15 +57,21 @@ struct Entry {
     QString text; // the lines joined by blanks
 };
 
-// The legend entry drawn in colour: its horizontal sample line and the texts drawn right after it that
-// make up the expected text.
+// The legend entry drawn in colour: its horizontal sample line (or the dashes of one) and the texts
+// drawn right after it that make up the expected text.
 Entry FindEntry(const RecordingCanvas& canvas, const QColor& colour, const QString& expected) {
     Entry entry;
     for (size_t i = 0; i < canvas.items.size(); ++i) {
         const auto& item = canvas.items[i];
         if (item.text || item.colour != colour || item.rect.top() != item.rect.bottom()) continue;
         entry.sample = item.rect.normalized();
-        for (size_t k = i + 1; k < canvas.items.size() && canvas.items[k].text; ++k) {
+        // A dashed sample is drawn as pieces along its row.
+        size_t k = i + 1;
+        for (; k < canvas.items.size() && !canvas.items[k].text && canvas.items[k].colour == colour &&
+               canvas.items[k].rect.top() == item.rect.top();
+             ++k)
+            entry.sample = entry.sample.united(canvas.items[k].rect.normalized());
+        for (; k < canvas.items.size() && canvas.items[k].text; ++k) {
             const QString longer = (entry.text.isEmpty() ? "" : entry.text + " ") + canvas.items[k].content;
             if (!expected.startsWith(longer)) break;
             entry.lines.push_back(canvas.items[k].rect);
@@ -166,5 +174,201 @@ TEST(Legend, WhereItFitsItStandsWhereItAlwaysHas) {
         const double lx = box.e + 0.405 * box.f, ly = box.h - fractions[i] * box.K;
         EXPECT_EQ(e.lines[0].topLeft(), QPointF(lx, ly - 9)) << i;
         EXPECT_EQ(e.sample, QRectF(QPointF(lx - 7 - 3 * box.e, ly), QPointF(lx - 7, ly))) << i;
+    }
+}
+
+// Entries for what is drawn over the diagram follow the design's three: whole, inside the frame, left-
+// aligned with them and each below the one before, at every size; the three stay where they always stood
+// where everything fits. On a case whose lines are not drawn, the further entries stand alone.
+TEST(Legend, FurtherEntriesFollowTheDesignsThree) {
+    const std::vector<LegendEntry> further = {
+        {"True minimum reflux, Rmin = 1.7882", {150, 0, 170}, LegendEntry::Sample::Dashed},
+        {"Total reflux, Nmin = 4.872", {110, 110, 110}, LegendEntry::Sample::Thin},
+        {"Murphree, E_MV = 0.7: N = 11.03", {0, 150, 150}, LegendEntry::Sample::Line}};
+    const char* design[3] = {"Enriching operating line", "Exhausting operating line",
+                             "q-Line. Thermal state of feed"};
+    DiagramOptions options;
+    AxisTitlesFor("", "ENG", options.AxisTitleX, options.AxisTitleY);
+    options.extraLegend = further;
+    const DesignOutcome solved = Calcular(CaseTexts{}, CalcSettings{});
+    for (int width = 260; width <= 1100; width += 70) {
+        for (int height : {540, 960}) {
+            SCOPED_TRACE(testing::Message() << width << " x " << height);
+            RecordingCanvas canvas(width, height);
+            DrawDiagram(canvas, solved, options);
+            const PlotBox box = PlotBoxOf(canvas);
+            const QRectF frame(QPointF(box.e, box.h - box.K), QPointF(box.e + box.f, box.h));
+            std::vector<Entry> entries;
+            for (int i = 0; i < 6; ++i) {
+                const QString text = i < 3 ? QString(design[i]) : further[i - 3].text;
+                const QColor colour = i < 3 ? kColours[i] : further[i - 3].colour;
+                entries.push_back(FindEntry(canvas, colour, text));
+                const Entry& e = entries.back();
+                ASSERT_FALSE(e.lines.empty()) << i;
+                EXPECT_EQ(e.text, text);
+                EXPECT_TRUE(Inside(frame, e.sample)) << i;
+                for (const QRectF& line : e.lines) {
+                    EXPECT_TRUE(Inside(frame, line)) << i;
+                    EXPECT_EQ(line.left(), entries[0].lines[0].left()) << i;
+                }
+                if (i > 0) {
+                    EXPECT_LE(entries[i - 1].lines.back().bottom(), e.lines[0].top()) << i;
+                }
+            }
+        }
+    }
+    // Where all six fit clear of the axis titles, the design's three stand where they stand without
+    // further entries.
+    RecordingCanvas plain(1100, 960), more(1100, 960);
+    DiagramOptions without = options;
+    without.extraLegend.clear();
+    DrawDiagram(plain, solved, without);
+    DrawDiagram(more, solved, options);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(FindEntry(more, kColours[i], design[i]).lines,
+                  FindEntry(plain, kColours[i], design[i]).lines);
+    }
+    // A case rejected before its lines (q + R = 0): the further entries alone, the first where the
+    // enriching line's entry would stand.
+    const DesignOutcome noLines = Calcular({.q = "-3"}, CalcSettings{});
+    ASSERT_FALSE(noLines.linesReached);
+    RecordingCanvas rejected(1100, 960);
+    DrawDiagram(rejected, noLines, options);
+    EXPECT_TRUE(FindEntry(rejected, kColours[0], design[0]).lines.empty());
+    const Entry first = FindEntry(rejected, further[0].colour, further[0].text);
+    ASSERT_EQ(first.lines.size(), 1u);
+    EXPECT_EQ(first.lines[0].top(), FindEntry(plain, kColours[0], design[0]).lines[0].top());
+}
+
+// A table's two-liquid stretch, shaded under the curve, has its legend entry: right after the design's
+// three and before the overlays' entries, left-aligned with them, its sample a piece of the shading
+// where the line samples stand; alone on a case whose lines are not drawn; never on a curve of constant
+// alpha, which has no such stretch.
+TEST(Legend, TheTwoLiquidStretchHasAnEntryOfItsOwn) {
+    const TableAcceptance accepted = AcceptTable(DefaultEquilibriumTable(), "ENG");
+    ASSERT_EQ(accepted.status, AcceptanceStatus::Accepted);
+    DenseTables dense;
+    FailureRecord failures;
+    ASSERT_TRUE(CrearSuperTABLA_ELV(accepted.table, dense, failures));
+    CalcSettings table;
+    table.TableMode = true;
+    table.dense = &dense;
+    const QColor shade(215, 232, 255), edge(90, 140, 210);
+    const LegendEntry overlay{"Total reflux, Nmin = 4.872", {110, 110, 110}, LegendEntry::Sample::Thin};
+    for (const auto& [language, name] :
+         {std::pair{"ENG", "Two liquid phases"}, {"ESP", "Dos fases líquidas"}}) {
+        SCOPED_TRACE(language);
+        DiagramOptions options;
+        options.UiLanguage = language;
+        AxisTitlesFor("", language, options.AxisTitleX, options.AxisTitleY);
+        // The band's place only matters for the shading, not for the legend.
+        options.twoLiquids = FlatStretch{0.35, 0.55, 0.6};
+        options.extraLegend = {overlay};
+        const DesignOutcome solved = Calcular(CaseTexts{}, table);
+        ASSERT_EQ(solved.reached, Reached::Complete) << solved.error;
+        const QString band = QString::fromUtf8(name);
+        for (const QSize size : {QSize(262, 540), QSize(700, 700)}) {
+            RecordingCanvas canvas(size.width(), size.height());
+            DrawDiagram(canvas, solved, options);
+            const Entry qLine = FindEntry(canvas, kColours[2], DesignLegendTexts(options)[2]);
+            ASSERT_FALSE(qLine.lines.empty());
+            const QRectF text = TextOf(canvas, band);
+            ASSERT_FALSE(text.isNull());
+            EXPECT_EQ(text.left(), qLine.lines[0].left());
+            EXPECT_LE(qLine.lines.back().bottom(), text.top());
+            const Entry next = FindEntry(canvas, overlay.colour, overlay.text);
+            ASSERT_FALSE(next.lines.empty());
+            EXPECT_LE(text.bottom(), next.lines[0].top());
+            // The sample: shading and its two edges where the line samples stand, level with the text.
+            int shaded = 0, edges = 0;
+            for (const auto& item : canvas.items) {
+                if (item.text || item.rect.top() < text.top() || item.rect.bottom() > text.bottom() + 9)
+                    continue;
+                const QRectF r = item.rect.normalized();
+                shaded += item.colour == shade && r.left() == qLine.sample.left() &&
+                          r.right() == qLine.sample.right();
+                edges += item.colour == edge && r.width() == 0 &&
+                         (r.left() == qLine.sample.left() || r.left() == qLine.sample.right());
+            }
+            EXPECT_GE(shaded, 5) << size.width();
+            EXPECT_EQ(edges, 2) << size.width();
+        }
+        // The curve alone (q = -R): the band's entry first, where the enriching line's would stand.
+        const DesignOutcome curveOnly = Calcular({.q = "-3"}, table);
+        ASSERT_FALSE(curveOnly.linesReached);
+        RecordingCanvas alone(700, 700), plain(700, 700);
+        DrawDiagram(alone, curveOnly, options);
+        DrawDiagram(plain, solved, options);
+        ASSERT_FALSE(TextOf(alone, band).isNull());
+        EXPECT_EQ(TextOf(alone, band).top(),
+                  FindEntry(plain, kColours[0], DesignLegendTexts(options)[0]).lines[0].top());
+        // Constant alpha: no band and no entry, whatever the options hold.
+        RecordingCanvas alpha(700, 700);
+        DrawDiagram(alpha, Calcular(CaseTexts{}, CalcSettings{}), options);
+        EXPECT_TRUE(TextOf(alpha, band).isNull());
+        EXPECT_FALSE(FindEntry(alpha, overlay.colour, overlay.text).lines.empty());
+    }
+}
+
+namespace {
+
+// The stage numbers a canvas shows: the texts drawn after the staircase's first line (the tick labels
+// come before it).
+std::vector<RecordingCanvas::Item> StageNumbers(const RecordingCanvas& canvas) {
+    std::vector<RecordingCanvas::Item> numbers;
+    bool stairs = false;
+    for (const auto& item : canvas.items) {
+        stairs |= !item.text && item.colour == QColor(200, 160, 0);
+        bool digits = false;
+        item.content.toInt(&digits);
+        if (stairs && item.text && digits) numbers.push_back(item);
+    }
+    return numbers;
+}
+
+} // namespace
+
+// Stage numbers never run into each other nor into the tick labels ("12" beside "0.1" reads "0.12"):
+// those that would overlap are left out, never the first or the last, and all stay inside the plot.
+// Where nothing overlaps (the start-up case) every stage keeps its number where it always stood.
+TEST(Legend, StageNumbersLeaveOutThoseThatWouldOverlap) {
+    const CaseTexts crowded[] = {
+        {.R = "1.81"}, // 30-odd stages piled up at the pinch
+        {.alpha = "1.6", .zF = "0.3", .xD = "0.9", .xB = "0.01", .R = "6"}, // 42 stages, many near x = 0
+    };
+    for (const CaseTexts& texts : crowded) {
+        const DesignOutcome o = Calcular(texts, CalcSettings{});
+        ASSERT_EQ(o.reached, Reached::Complete) << o.error;
+        const int stages = static_cast<int>(std::ceil(o.NPT));
+        for (const QSize size : {QSize(262, 540), QSize(600, 500), QSize(1100, 960)}) {
+            SCOPED_TRACE(testing::Message()
+                         << "R " << texts.R << " at " << size.width() << " x " << size.height());
+            RecordingCanvas canvas(size.width(), size.height());
+            DrawDiagram(canvas, o, DiagramOptions{});
+            const PlotBox box = PlotBoxOf(canvas);
+            const QRectF frame(QPointF(box.e, box.h - box.K), QPointF(box.e + box.f, box.h));
+            const auto numbers = StageNumbers(canvas);
+            ASSERT_GE(numbers.size(), 2u);
+            EXPECT_EQ(numbers.front().content, "1");
+            EXPECT_EQ(numbers.back().content, QString::number(stages));
+            for (size_t i = 0; i < numbers.size(); ++i) {
+                EXPECT_TRUE(Inside(frame, numbers[i].rect)) << numbers[i].content.toStdString();
+                for (size_t k = 0; k < i; ++k)
+                    EXPECT_FALSE(numbers[i].rect.intersects(numbers[k].rect))
+                        << numbers[k].content.toStdString() << " and " << numbers[i].content.toStdString();
+            }
+        }
+    }
+    const DesignOutcome startUp = Calcular(CaseTexts{}, CalcSettings{});
+    RecordingCanvas canvas(700, 700);
+    DrawDiagram(canvas, startUp, DiagramOptions{});
+    const PlotBox box = PlotBoxOf(canvas);
+    const auto numbers = StageNumbers(canvas);
+    ASSERT_EQ(numbers.size(), static_cast<size_t>(std::ceil(startUp.NPT)));
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const StairPoint& corner = startUp.stairPoints[2 * i + 1];
+        const QPointF p = box.Map(corner.x, corner.y);
+        EXPECT_EQ(numbers[i].rect.topLeft(),
+                  p - QPointF(numbers[i].rect.width() + 2, numbers[i].rect.height() + 2));
     }
 }

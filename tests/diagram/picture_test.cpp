@@ -13,6 +13,7 @@
 #include "diagramexport.h"
 #include "imagecanvas.h"
 #include "mccabediagram.h"
+#include "tabletext.h"
 
 using namespace zorvek;
 
@@ -85,7 +86,8 @@ TEST(DiagramPicture, PngShowsEachElementInItsColourAtTheChosenSize) {
         ASSERT_TRUE(WriteDiagramPng(path, &o, DiagramOptions{}, PictureFont(), c.pixels, scale));
         QImage image(path);
         ASSERT_EQ(image.size(), c.pixels);
-        const PlotBox box = PicturePlotBox(c.pixels.width() / scale, c.pixels.height() / scale);
+        // Files keep one scale on both axes: a picture of other proportions is padded.
+        const PlotBox box = PicturePlotBox(c.pixels.width() / scale, c.pixels.height() / scale, {}, true);
         for (const Probe& p : ProbesOf(o)) {
             const QColor found = Near(image, box, scale, p.x, p.y, p.colour);
             EXPECT_LT(Distance(found, p.colour), 40)
@@ -169,6 +171,98 @@ TEST(DiagramPicture, RejectedCaseAndClearedDiagram) {
     const QImage cleared = DiagramImage(nullptr, DiagramOptions{}, PictureFont(), {200, 100}, 1);
     EXPECT_FALSE(HasColour(cleared, {0, 0, 0}));
     EXPECT_EQ(cleared.pixelColor(50, 50), QColor(Qt::white));
+}
+
+namespace {
+
+// The slope dx/dy, in pixels, of the dark grey drawn inside a rectangle of an image (the diagonal of a
+// picture that shows only its background), fitted by least squares over the rows it crosses.
+double GreySlope(const QImage& image, const QRect& inside) {
+    double n = 0, sy = 0, sx = 0, syy = 0, sxy = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        double sum = 0, count = 0;
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (Distance(image.pixelColor(x, y), {96, 96, 96}) < 40) sum += x, ++count;
+        if (count == 0) continue;
+        const double x = sum / count;
+        ++n, sy += y, sx += x, syy += double(y) * y, sxy += x * y;
+    }
+    return (n * sxy - sx * sy) / (n * syy - sy * sy);
+}
+
+} // namespace
+
+// A picture file keeps one scale on both axes whatever its proportions, whole or zoomed into a flat
+// rectangle: the diagonal stays at 45 degrees and the plot is padded along the side with room to spare.
+TEST(DiagramPicture, NonSquarePicturesKeepOneScale) {
+    const DesignOutcome background; // drawn as far as the background: the diagonal is its only grey
+    QTemporaryDir dir;
+    const struct {
+        QSize pixels;
+        ViewWindow view;
+    } cases[] = {{{1600, 800}, {}},
+                 {{800, 1600}, {}},
+                 {{1600, 800}, {0.5, 0.9, 0.55, 0.65}},
+                 {{1200, 1200}, {0.6, 0.7, 0.5, 0.9}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.pixels.width() << "x" << c.pixels.height() << " from " << c.view.x0);
+        DiagramOptions options;
+        options.view = c.view;
+        const QString path = dir.filePath("d.png");
+        const double scale = PictureScale(c.pixels, 1);
+        ASSERT_TRUE(WriteDiagramPng(path, &background, options, PictureFont(), c.pixels, scale));
+        const QImage image(path);
+        const PlotBox box = PicturePlotBox(c.pixels.width() / scale, c.pixels.height() / scale, c.view, true);
+        const QRect plot = QRectF(box.e * scale, (box.h - box.K) * scale, box.f * scale, box.K * scale)
+                               .toRect()
+                               .adjusted(4, 4, -4, -4);
+        EXPECT_NEAR(GreySlope(image, plot), -1, 0.01);
+        EXPECT_NEAR(box.f / (c.view.x1 - c.view.x0), box.K / (c.view.y1 - c.view.y0), 1e-9);
+        EXPECT_TRUE(box.e >= 25 && box.e + box.f <= c.pixels.width() / scale - 25 + 1e-9);
+    }
+    // The screen's whole square still takes the picture's proportions.
+    const PlotBox screen = PicturePlotBox(800, 400, ViewWindow{});
+    EXPECT_EQ(screen.f, 750);
+    EXPECT_EQ(screen.K, 350);
+}
+
+// A close view of a table's curve in a large picture is no sawtooth: the curve joins the dense table's
+// points, so every pixel of it lies on the straight piece between the two points beside it.
+TEST(DiagramPicture, AZoomedTableCurveJoinsTheTablesPoints) {
+    const TableAcceptance accepted = AcceptTable(DefaultEquilibriumTable(), "ENG");
+    ASSERT_EQ(accepted.status, AcceptanceStatus::Accepted);
+    DenseTables dense;
+    FailureRecord failures;
+    ASSERT_TRUE(CrearSuperTABLA_ELV(accepted.table, dense, failures));
+    CalcSettings settings;
+    settings.TableMode = true;
+    settings.dense = &dense;
+    const DesignOutcome curveOnly = Calcular({.q = "-3"}, settings); // q = -R: the curve, no line
+    ASSERT_EQ(curveOnly.reached, Reached::Curve);
+    ASSERT_FALSE(curveOnly.linesReached);
+    DiagramOptions options;
+    options.view = {0.6, 0.62, 0.74, 0.76}; // the diagonal and the points lie outside it
+    const QSize pixels(1600, 1600);
+    const double scale = PictureScale(pixels, 1);
+    QTemporaryDir dir;
+    ASSERT_TRUE(WriteDiagramPng(dir.filePath("z.png"), &curveOnly, options, PictureFont(), pixels, scale));
+    const QImage image(dir.filePath("z.png"));
+    const PlotBox box = PicturePlotBox(pixels.width() / scale, pixels.height() / scale, options.view, true);
+    int columns = 0;
+    for (int X = int(box.e * scale) + 4; X < int((box.e + box.f) * scale) - 4; X += 7) {
+        double sum = 0, count = 0;
+        for (int Y = int((box.h - box.K) * scale); Y < int(box.h * scale); ++Y)
+            if (Distance(image.pixelColor(X, Y), {96, 96, 96}) < 60) sum += Y, ++count;
+        if (count == 0) continue;
+        ++columns;
+        const double x = box.Unmap(X / scale, 0).x();
+        const int k = static_cast<int>(std::floor(x * 1000));
+        const double t = x * 1000 - k;
+        const double y = dense.DenseY[k] + t * (dense.DenseY[k + 1] - dense.DenseY[k]);
+        EXPECT_NEAR(sum / count, box.Map(x, y).y() * scale, 3) << "at x = " << x;
+    }
+    EXPECT_GT(columns, 100);
 }
 
 TEST(ViewWindow, WholeSquareMapsExactlyAsBefore) {

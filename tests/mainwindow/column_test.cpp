@@ -145,6 +145,8 @@ TEST_F(ColumnWindowTest, ARefusedColumnShowsItsReasonAndDimsTheResults) {
     EXPECT_EQ(form->LblERROR->text().toStdString(), form->ColumnOutcomeShown()->error.eng);
     EXPECT_FALSE(form->LblERROR->text().isEmpty());
     EXPECT_EQ(form->Text7->palette().color(QPalette::Text), QColor(160, 160, 160));
+    for (int n = 7; n <= 14; ++n) EXPECT_TRUE(form->TextFields[n]->text().isEmpty()) << "Text" << n;
+    EXPECT_TRUE(form->ColumnResults()->text().isEmpty());
     EXPECT_TRUE(form->CalculationErrorShows());
     // The overall efficiency is checked as for the simple column.
     form->SetColumnConfiguration(TwoFeedsAndDraw());

@@ -75,10 +75,8 @@ TEST_F(FormMainTest, LettersGiveTheValidationMessageOnEnter) {
     EXPECT_EQ(form->LblERROR->text(), "ERROR: Mole fraction in feed is out of range");
     form->Timer1_Timer();
     EXPECT_TRUE(form->LblERROR->isVisible());
-    // Results of the last good case stay, the plate counts go.
-    EXPECT_EQ(form->Text7->text(), "1.7882");
-    EXPECT_TRUE(form->Text13->text().isEmpty());
-    EXPECT_TRUE(form->Text14->text().isEmpty());
+    // The case reached no result, and none of the last good case's stays to pass for its own.
+    for (int n = 7; n <= 14; ++n) EXPECT_TRUE(form->TextFields[n]->text().isEmpty()) << "Text" << n;
     EXPECT_EQ(form->NPT, 0);
     Type(form->Text3, "0.46");
     QTest::keyClick(form->Text3, Qt::Key_Return);
@@ -153,27 +151,36 @@ TEST_F(FormMainTest, PushButtonShowsThePressedLook) {
     EXPECT_FALSE(form->Text1->text().isEmpty());
 }
 
-TEST_F(FormMainTest, ResultsOfAnEarlierCaseAreDimmedWhileTheErrorShows) {
+TEST_F(FormMainTest, ARejectedCaseShowsTheResultsItReachedDimmed) {
     const QColor yellow(255, 255, 192);
-    std::vector<QString> before;
-    for (int n = 7; n <= 12; ++n) {
-        before.push_back(form->TextFields[n]->text());
+    for (int n = 7; n <= 12; ++n)
         EXPECT_EQ(form->TextFields[n]->palette().color(QPalette::Text), QColor(Qt::black)) << n;
-    }
-    Type(form->Text1, "0.5"); // alpha below 1: rejected
-    QTest::keyClick(form->Text1, Qt::Key_Return);
+    Type(form->Text6, "1.5"); // below Rmin 1.7882: rejected once the lines and the pinch are found
+    QTest::keyClick(form->Text6, Qt::Key_Return);
     form->Timer1_Timer();
-    ASSERT_TRUE(form->LblERROR->isVisible());
+    ASSERT_EQ(form->LblERROR->text(), "ERROR: Reflux ratio is out of range");
+    // This case's own results, those at R = 3 gone: the lines at R = 1.5 (q-point (2.5 zF - 0.5 xD) / 2,
+    // exhausting line through it and (xB, xB)), the q-line and the pinch (which R does not move) and the
+    // minimum it fell short of; no plate counts.
+    const char* expected[] = {"1.7882",
+                              "y = -x + 0.92",
+                              "y = 0.6x + 0.34",
+                              "y = 2.013x - 0.17221",
+                              "xq = 0.3625;   yq = 0.5575",
+                              "xm = 0.37478;   ym = 0.54522",
+                              "",
+                              ""};
+    for (int n = 7; n <= 14; ++n) EXPECT_EQ(form->TextFields[n]->text(), expected[n - 7]) << "Text" << n;
     for (int n = 7; n <= 12; ++n) {
         const QLineEdit* field = form->TextFields[n];
-        EXPECT_EQ(field->text(), before[n - 7]) << n; // the texts stay
         const QColor text = field->palette().color(QPalette::Text);
-        EXPECT_GT(qGray(text.rgb()), 120) << n; // greyed
+        EXPECT_GT(qGray(text.rgb()), 120) << n; // greyed: not a design
         EXPECT_LT(qGray(text.rgb()), 200) << n; // still readable
         EXPECT_EQ(field->palette().color(QPalette::Base), yellow) << n;
     }
-    Type(form->Text1, "2");
-    QTest::keyClick(form->Text1, Qt::Key_Return);
+    Type(form->Text6, "3");
+    QTest::keyClick(form->Text6, Qt::Key_Return);
+    EXPECT_EQ(form->Text9->text(), "y = 0.75x + 0.2125");
     for (int n = 7; n <= 12; ++n)
         EXPECT_EQ(form->TextFields[n]->palette().color(QPalette::Text), QColor(Qt::black)) << n;
 }

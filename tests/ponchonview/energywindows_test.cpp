@@ -186,11 +186,31 @@ TEST_F(EnergyWindowTest, CurvedOperatingLinesAreAnOverlayOffAtFirst) {
             for (int x = 0; x < image.width(); ++x) n += QColor(image.pixel(x, y)) == curve;
         return n;
     };
+    // Drawn, they have their legend entry with the other overlays', on the screen and in exports.
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("d.svg");
+    auto exported = [&] {
+        QString text;
+        EXPECT_TRUE(form->ExportDiagram(svg, QSize(700, 700)));
+        EXPECT_TRUE(ReadTextFile(svg, text));
+        return text;
+    };
+    const QString entry = "Curved operating lines (enthalpy method)";
     EXPECT_EQ(count(before), 0);
+    EXPECT_FALSE(exported().contains(entry));
     form->mnu_Ver_PONCHON->trigger();
     EXPECT_GT(count(form->Picture1->Image()), 100);
+    const std::vector<LegendEntry> legend = form->OverlayLegendEntries(DiagramOptions{});
+    ASSERT_EQ(legend.size(), 1u);
+    EXPECT_EQ(legend[0].text, entry);
+    EXPECT_EQ(legend[0].colour, curve);
+    EXPECT_TRUE(exported().contains(entry));
+    form->mnu_IDIOMA_ESP_Click();
+    EXPECT_TRUE(exported().contains(QString::fromUtf8("Rectas operativas curvas (método entálpico)")));
+    form->mnu_IDIOMA_ENG_Click();
     form->mnu_Ver_PONCHON->trigger();
     EXPECT_EQ(count(form->Picture1->Image()), 0);
+    EXPECT_FALSE(exported().contains(entry));
 }
 
 TEST_F(EnergyWindowTest, TheCaseFileKeepsTheOriginAfterItsBlock) {

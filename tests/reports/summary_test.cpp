@@ -166,6 +166,41 @@ TEST(ResultsSummary, TableModelListsTheEquilibriumTable) {
     EXPECT_NE(ResultsSummaryText(f).find("VLE: Vapor-Liquid Equilibrium:\r\nq-Line:"), std::string::npos);
 }
 
+// Where a tangent pinch sets Rmin, the summary names it and the value the q-line pinch alone gives,
+// below the true minimum; the rest of the summary is as before.
+TEST(ResultsSummary, ATangentPinchIsNamedUnderRmin) {
+    const struct {
+        const char* lang;
+        const char* dec;
+        PinchKind kind;
+        std::string lines;
+    } cases[] = {
+        {"ENG", ".", PinchKind::TangentEnriching,
+         "Minimum reflux ratio:\r\nRmin = 1.0703\r\n"
+         "Set by the tangent pinch of the enriching operating line at\r\nxt = 0.64912;   yt = 0.722\r\n"
+         "(the q-line pinch alone gives 0.75827)\r\n\r\nNumber of the feed plate"},
+        {"ESP", ",", PinchKind::TangentExhausting,
+         "Relación de reflujo mínima\r\nRmin = 1,0703\r\n"
+         "Fijada por el punto de tangencia de la recta operativa de agotamiento en\r\n"
+         "xt = 0,64912;   yt = 0,722\r\n(el punto de corte de la recta q solo daría 0,75827)\r\n\r\n"
+         "Número del plato"},
+    };
+    for (const auto& c : cases) {
+        ReportFields f = StartupFields(c.lang, c.dec);
+        f.results[kText7Rmin] = test::WithDecimal("1,0703", c.dec);
+        const std::string before = ResultsSummaryText(f);
+        f.pinch = {c.kind, 0.75827, 0.64912, 0.722, 0.3, 0.5451, 0.517};
+        const std::string text = ResultsSummaryText(f);
+        EXPECT_NE(text.find(c.lines), std::string::npos) << text;
+        // Only those lines are new.
+        const size_t extra = c.lines.find("\r\n", c.lines.find("Rmin = ")) + 2;
+        const size_t end = c.lines.rfind("\r\n\r\n") + 2;
+        std::string without = text;
+        without.erase(text.find(c.lines) + extra, end - extra);
+        EXPECT_EQ(without, before);
+    }
+}
+
 TEST(ResultsSummary, OtherLanguageShowsNoText) {
     const std::string s = ResultsSummaryText(StartupFields("FRA", "."));
     EXPECT_EQ(s.find("Distillation"), std::string::npos);

@@ -285,6 +285,66 @@ TEST(WorkedSolution, VerticalQLine) {
     EXPECT_NE(w.results.find("&+Iq&-I-Line:&LF    &+Ix&-I = 0&.46&LF&LF"), std::string::npos);
 }
 
+// Where a bent curve's tangent sets Rmin, section 6 derives the q-line pinch's value first, then the
+// tangent with its point and slope; the short answer and the results carry the tangent point. The
+// numbers are the ethanol-water case's (q 1, zF 0.3, xD 0.8, xB 0.02): Rmin 1.0703 at (0.64912, 0.722)
+// where the q-line pinch alone gives 0.75827.
+TEST(WorkedSolution, ATangentPinchIsDerivedAfterTheQLinePinch) {
+    struct Case {
+        const char* lang;
+        const char* dec;
+        PinchKind kind;
+        std::string body; // section 6 of the solution, from the slope of the q-line pinch on
+        std::string point;
+    };
+    const std::string slope = "#COC(&+IR&-I_m_i_n&+I#N)(&+IR&-I_m_i_n&+I + 1#COC) = ";
+    const Case cases[] = {
+        {"ENG", ".", PinchKind::TangentEnriching,
+         slope +
+             "0&.4313&-I, which would give &+IR&-I_m_i_n = 0&.75827.&LF"
+             "But the equilibrium curve has an inflection: at this slope the operating lines would cross "
+             "the curve, so the stages could not get past. The minimum reflux ratio is set by the tangent "
+             "from (&+Ix&-I_D, &+Ix&-I_D) to the equilibrium curve, which touches it at the point "
+             "(&+Ix&-I_t, &+Iy&-I_t) = (0&.64912, 0&.722):&LF    " +
+             slope +
+             "#COC(&+Ix&-I_D - &+Iy&-I_t#N)(&+Ix&-I_D - &+Ix&-I_t#COC) = 0&.517&LFSo that:    "
+             "&+IR&-I_m_i_n = 1&.0703&LF&LF",
+         "    Tangent point: (&+Ix&-I_t, &+Iy&-I_t) = (0&.64912, 0&.722)&LF"},
+        {"ESP", ",", PinchKind::TangentExhausting,
+         slope +
+             "0&.4313&-I, de donde se obtendría &+IR&-I_m_i_n = 0&.75827.&LF"
+             "Pero la curva de equilibrio tiene un punto de inflexión: con esta pendiente las rectas "
+             "operativas cortarían la curva y los escalones no podrían pasar. La relación de reflujo "
+             "mínima la fija la recta operativa de agotamiento trazada desde (&+Ix&-I_B, &+Ix&-I_B) "
+             "tangente a la curva de equilibrio: la toca en el punto (&+Ix&-I_t, &+Iy&-I_t) = (0&.64912, "
+             "0&.722) y corta a la recta &+Iq&-I en (&+Ix&-I_q, &+Iy&-I_q) = (0&.3, 0&.5451). La R.O.E. va "
+             "de (&+Ix&-I_D, &+Ix&-I_D) a ese punto:&LF    " +
+             slope +
+             "#COC(&+Ix&-I_D - &+Iy&-I_q#N)(&+Ix&-I_D - &+Ix&-I_q#COC) = 0&.517, de donde se "
+             "obtiene:&LF    &+IR&-I_m_i_n = 1&.0703&LF&LF",
+         "    Punto de tangencia: (&+Ix&-I_t, &+Iy&-I_t) = (0&.64912, 0&.722)&LF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        ReportFields f = StartupFields(c.lang, c.dec);
+        f.results[kText7Rmin] = test::WithDecimal("1,0703", c.dec);
+        f.MinRefluxSlope = 0.4313;
+        f.pinch = {c.kind, 0.75827, 0.64912, 0.722, 0.3, 0.5451, 0.517};
+        const WorkedSolution w = ComposeWorkedSolution(f, kImage);
+        const size_t at = w.solution.find(slope);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(w.solution.substr(at, c.body.size()), c.body);
+        EXPECT_NE(w.answers.find("&+IR&-I_m_i_n = 1&.0703&LF" + c.point), std::string::npos) << w.answers;
+        EXPECT_NE(w.results.find(c.point), std::string::npos);
+        // The q-line pinch's own derivation stays in front of it, word for word.
+        const WorkedSolution plain = ComposeWorkedSolution(StartupFields(c.lang, c.dec), kImage);
+        const size_t start = plain.solution.find(c.lang == std::string("ESP") ? "Relación de reflujo mínima:"
+                                                                              : "Minimum reflux ratio:");
+        EXPECT_EQ(w.solution.substr(start, plain.solution.find(slope) - start),
+                  plain.solution.substr(start, plain.solution.find(slope) - start));
+    }
+}
+
 TEST(WorkedSolution, DocumentLayout) {
     const WorkedSolution w{"S", "A", "R", "F"};
     EXPECT_EQ(ReportDocument(",", w),

@@ -4,6 +4,7 @@
 // water with its two-liquid band. Usage: equilibrium_shots FOLDER
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
 
@@ -63,6 +64,10 @@ int main(int argc, char** argv) {
             QTimer::singleShot(0, &editor, [&editor] { editor.Aceptar(); });
         });
         QApplication::processEvents();
+        // The error line shows on the window's next timer tick, as the user sees it.
+        QEventLoop settle;
+        QTimer::singleShot(400, &settle, &QEventLoop::quit);
+        settle.exec();
         form.Modified = false;
         ok &= form.grab().save(
             folder.filePath(QString("main_twoliquids_%1.png").arg(QString(language) == "ESP" ? "es" : "en")));

@@ -122,13 +122,16 @@ void FormMain::mnu_Columna_SIMPLE_Click() {
 
 void FormMain::ShowColumnParts(bool general) {
     if (!column_.results) return;
-    if (column_.results->isVisible() == general && (general || column_.markers.empty())) return;
+    if (!general) column_.outcome.reset();
+    if (column_.results->isHidden() == !general) return; // already so
     column_.results->setVisible(general);
     if (column_.sketch) column_.sketch->setVisible(!general);
-    if (!general) {
-        column_.outcome.reset();
+    if (!general)
         for (QLabel* marker : column_.markers) marker->hide();
-    }
+    // The diagram's overlays and the enthalpy-composition method work on the simple column only.
+    for (QAction* overlay :
+         {mnu_Ver_PINCH, mnu_Ver_TOTAL, mnu_Ver_MURPHREE, mnu_Ver_PONCHON, mnu_Analisis_PONCHON})
+        if (overlay) overlay->setEnabled(!general);
 }
 
 void FormMain::ShowColumnAnalysis() {

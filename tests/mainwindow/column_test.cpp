@@ -78,6 +78,7 @@ TEST_F(ColumnWindowTest, AGeneralColumnIsSolvedShownAndUndone) {
     EXPECT_EQ(form->ColumnResults()->text().toStdString(), texts.summary);
     EXPECT_TRUE(form->ColumnResults()->isVisible());
     EXPECT_FALSE(Sketch()->isVisible());
+    EXPECT_FALSE(form->mnu_Ver_PINCH->isEnabled()); // the overlays belong to the simple column
     EXPECT_NE(Results(), simpleTexts);
     // Feed 2's point and q-point and the draw's meeting point have their markers where the diagram has them.
     ASSERT_EQ(form->ColumnMarkersShown().size(), 3u);
@@ -108,6 +109,7 @@ TEST_F(ColumnWindowTest, AGeneralColumnIsSolvedShownAndUndone) {
     EXPECT_FALSE(form->ColumnResults()->isVisible());
     EXPECT_TRUE(Sketch()->isVisible());
     EXPECT_TRUE(form->ColumnMarkersShown().empty());
+    EXPECT_TRUE(form->mnu_Ver_PINCH->isEnabled());
     form->Calcular(FormMain::Canvas::Picture4);
     EXPECT_NE(form->Picture4, general);
     EXPECT_NE(form->ScreenDiagramImage(QSize(400, 400), 1), exported);

@@ -28,6 +28,9 @@
 //   formmain_energy.cpp   energy of a case from components: the q button, the enthalpy-composition
 //                         window, the curved operating lines, the analysis window's energy fields
 //   formmain_teach.cpp    the Teach menu: the exercise window and the exam sheets dialog
+//   formmain_column.cpp   the general column: Column menu and dialog, its Calcular, results area and
+//                         analysis (state in columnstate.h, dialog in columnview/)
+//   formmain_columndrag.cpp the general column's markers and their drags
 #pragma once
 
 #include <QImage>

@@ -42,7 +42,7 @@ std::optional<QLinePinch> FindQLinePinch(const DesignInputs& in, const Equilibri
 
 struct MinimumReflux {
     bool found = false;  // a finite, positive true minimum exists
-    double RminTrue = 0; // the largest of the three pinch values
+    double RminTrue = 0; // the largest of the three pinch values and the flow limit
     PinchKind kind = PinchKind::QLine;
     double x = 0, y = 0;   // the governing pinch point
     double RminQLine = 0;  // the q-line pinch value (the design's Rmin)

@@ -1,6 +1,7 @@
 // The pinches that bound the reflux ratio from below, where the operating lines cross the curve, and
 // the azeotropes of a table.
 #include <cmath>
+#include <limits>
 
 #include "analysisparts.h"
 
@@ -39,6 +40,27 @@ MinimumReflux TrueMinimumReflux(const DesignInputs& in, const EquilibriumModel& 
     m.x = p.x;
     m.y = p.y;
     if (!std::isfinite(m.RminTrue)) return m;
+    // A feed above its dew point (q < 1) takes vapour from the exhausting section: V' = (R + 1) D - (1 - q) F
+    // must stay positive, R > (1 - q) F / D - 1. Past that limit the lines meet at x = xB, where the
+    // exhausting line stands vertical; a strongly superheated feed sets the minimum there, above the pinch.
+    if (in.q < 1 && in.zF > in.xB && in.xD > in.zF) {
+        const double flowR = (1 - in.q) * (in.xD - in.xB) / (in.zF - in.xB) - 1;
+        if (flowR > m.RminTrue) {
+            m.RminTrue = flowR;
+            m.kind = PinchKind::Flow;
+            m.x = in.xB;
+            m.y = (flowR * in.xB + in.xD) / (flowR + 1);
+            m.lines.mE = flowR / (flowR + 1);
+            m.lines.bE = in.xD / (flowR + 1);
+            m.lines.xq = m.x;
+            m.lines.yq = m.y;
+            // The exhausting line is vertical: drawn through its ends, never by slope.
+            m.lines.mS = std::numeric_limits<double>::infinity();
+            m.lines.bS = -std::numeric_limits<double>::infinity();
+            m.found = true;
+            return m;
+        }
+    }
     const std::optional<OperatingLines> lines = OperatingLinesAt(in, m.RminTrue);
     if (!lines) return m;
     m.lines = *lines;

@@ -88,6 +88,14 @@ BilingualText PinchPhrase(const Writer& w, const MinimumReflux& m) {
         return {
             Fill("un punto de tangencia de la recta operativa de agotamiento en x = {0}, y = {1}", {x, y}),
             Fill("a tangent pinch of the exhausting operating line at x = {0}, y = {1}", {x, y})};
+    case PinchKind::Flow:
+        return {
+            Fill("el caudal de vapor de la sección de agotamiento, que se anula: las rectas operativas se "
+                 "cortan en x = xB = {0}, y = {1}",
+                 {x, y}),
+            Fill("the vapour flow of the exhausting section, which falls to zero: the operating lines meet "
+                 "at x = xB = {0}, y = {1}",
+                 {x, y})};
     }
     return {};
 }

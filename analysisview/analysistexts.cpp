@@ -24,6 +24,8 @@ constexpr std::array kTexts{
           "tangent pinch of the enriching line"},
     Entry{AnalysisText::PinchExhausting, "tangencia de la recta de agotamiento",
           "tangent pinch of the exhausting line"},
+    Entry{AnalysisText::PinchFlow, "caudal de vapor de agotamiento nulo",
+          "no vapour in the exhausting section"},
     Entry{AnalysisText::SolvedFeasible,
           "Diseño resuelto: R = %1 supera la relación de reflujo mínima real %2.",
           "Design solved: R = %1 lies above the true minimum reflux ratio %2."},

@@ -14,6 +14,7 @@ enum class AnalysisText {
     PinchQLine,
     PinchEnriching,
     PinchExhausting,
+    PinchFlow,      // the exhausting vapour flow falls to zero first
     SolvedFeasible, // {0}: R, {1}: RminTrue
     ChartTitle,
     SeriesStepped,

@@ -147,7 +147,7 @@ void FormAnalysis::ShowAnalysis(const DesignOutcome& o, const ColumnAnalysis& a)
     Write(TextRminTrue, m.found ? Number(m.RminTrue, 5) : AnalysisTextOf(AnalysisText::NotComputable));
     if (m.found) {
         static constexpr AnalysisText kinds[] = {AnalysisText::PinchQLine, AnalysisText::PinchEnriching,
-                                                 AnalysisText::PinchExhausting};
+                                                 AnalysisText::PinchExhausting, AnalysisText::PinchFlow};
         Write(TextPinch, AnalysisTextOf(kinds[static_cast<int>(m.kind)]));
         Write(TextPinchPoint, "x = " + Number(m.x, 4) + ";   y = " + Number(m.y, 4));
     } else {

@@ -23,6 +23,8 @@ ColumnPinch FromAnalysis(const MinimumReflux& a) {
         return {ColumnPinchKind::Tangent, 1, 0, a.x, a.y};
     case PinchKind::TangentExhausting:
         return {ColumnPinchKind::Tangent, 2, 0, a.x, a.y};
+    case PinchKind::Flow:
+        return {ColumnPinchKind::Flow, 2, 0, a.x, a.y};
     }
     return {};
 }

@@ -93,6 +93,8 @@ const char* PinchKindName(PinchKind kind) {
         return "tangent-enriching";
     case PinchKind::TangentExhausting:
         return "tangent-exhausting";
+    case PinchKind::Flow:
+        return "flow";
     }
     return "";
 }

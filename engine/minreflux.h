@@ -9,8 +9,10 @@ namespace zorvek {
 
 struct DesignInputs;
 
-enum class PinchKind { QLine, TangentEnriching, TangentExhausting };
-// "q-line", "tangent-enriching" or "tangent-exhausting".
+// Flow: the exhausting section's vapour falls to zero before any pinch binds (a feed well above its dew
+// point); the column analysis finds it, the design's texts never name it.
+enum class PinchKind { QLine, TangentEnriching, TangentExhausting, Flow };
+// "q-line", "tangent-enriching", "tangent-exhausting" or "flow".
 const char* PinchKindName(PinchKind kind);
 
 // The pinch of the curve that bounds the reflux ratio from below.

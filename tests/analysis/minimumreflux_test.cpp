@@ -261,3 +261,32 @@ TEST(TrueMinimumReflux, ForARejectedCaseTheQLinePinchIsFoundAsTheDesignFindsIt) 
         EXPECT_EQ(before.minimum.RminTrue, after.minimum.RminTrue);
     }
 }
+
+// A strongly superheated feed takes more vapour from the exhausting section than the boil-up gives below
+// a reflux ratio where every pinch is already cleared: V' = (R + 1) D - (1 - q) F = 0 at R = 13 here
+// (D / F = 0.5), and the operating lines meet at x = xB. The design refuses R below it, the analysis
+// names it (the general column states the same limit: tests/column).
+TEST(TrueMinimumReflux, ASuperheatedFeedIsBoundByTheExhaustingVapourFlow) {
+    const CaseTexts fields{.alpha = "2.5", .q = "-6", .zF = "0.5", .xD = "0.95", .xB = "0.05", .R = "15"};
+    const DesignOutcome o = Solve(fields);
+    ASSERT_EQ(o.reached, Reached::Complete) << o.error;
+    const ColumnAnalysis a = AnalyseColumn(o, {.rnCurve = true, .murphreeE = {}});
+    ASSERT_TRUE(a.minimum.found);
+    EXPECT_EQ(a.minimum.kind, PinchKind::Flow);
+    EXPECT_NEAR(a.minimum.RminTrue, 13, 1e-12);
+    EXPECT_LT(a.minimum.RminQLine, a.minimum.RminTrue); // the q-line pinch lies below xB
+    EXPECT_EQ(a.minimum.x, 0.05);
+    EXPECT_NEAR(a.minimum.y, (13 * 0.05 + 0.95) / 14, 1e-15);
+    EXPECT_FALSE(a.rn.empty()); // the R-N curve starts above it
+    EXPECT_TRUE(a.NGilliland);
+
+    CaseTexts below = fields;
+    below.R = "12.99";
+    const DesignOutcome refused = Solve(below);
+    ASSERT_NE(refused.reached, Reached::Complete);
+    const ColumnAnalysis r = AnalyseColumn(refused, {.rnCurve = false, .murphreeE = {}});
+    ASSERT_TRUE(r.minimum.found);
+    EXPECT_EQ(r.minimum.kind, PinchKind::Flow);
+    EXPECT_NE(r.reasonENG.find("falls to zero"), std::string::npos) << r.reasonENG;
+    EXPECT_NE(r.reasonESP.find("se anula"), std::string::npos) << r.reasonESP;
+}

@@ -82,6 +82,10 @@ TEST(MinimumReflux, TheGeneralSearchFindsTheAnalysisTrueMinimumOnTheEnginesColum
             EXPECT_EQ(m.pinch.kind, ColumnPinchKind::Tangent);
             EXPECT_EQ(m.pinch.section, 2);
             break;
+        case PinchKind::Flow:
+            EXPECT_EQ(m.pinch.kind, ColumnPinchKind::Flow);
+            EXPECT_EQ(m.pinch.section, 2);
+            break;
         }
         EXPECT_NEAR(m.pinch.x, a.x, 1e-12);
         EXPECT_NEAR(m.pinch.y, a.y, 1e-12);

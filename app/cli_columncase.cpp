@@ -35,7 +35,9 @@ ColumnConfig ColumnOfCaseFile(const std::vector<CaseExtraLine>& extras, const st
 
 ColumnOutcome SolveColumnCase(const ColumnConfig& config, const CaseTexts& fields,
                               const CalcSettings& settings) {
-    return SolveColumn(ColumnSpecOfCase(config, fields, settings));
+    ColumnOutcome outcome = SolveColumn(ColumnSpecOfCase(config, fields, settings));
+    CheckOverallEfficiency(outcome, ParseNumber(fields.E));
+    return outcome;
 }
 
 ReportFields ColumnCaseReportFields(const ColumnConfig& config, const CaseTexts& fields,
@@ -56,7 +58,7 @@ ReportFields ColumnCaseReportFields(const ColumnConfig& config, const CaseTexts&
     f.UiLanguage = settings.UiLanguage;
     f.DecimalSymbol = settings.DecimalSymbol;
     const ColumnSpec spec = ColumnSpecOfCase(config, fields, settings);
-    f.column = ColumnReportData{spec, SolveColumn(spec)};
+    f.column = ColumnReportData{spec, SolveColumnCase(config, fields, settings)};
     return f;
 }
 

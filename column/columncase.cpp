@@ -5,6 +5,7 @@
 
 #include "columnjson.h"
 #include "json.h"
+#include "messages.h"
 #include "numtext.h"
 
 namespace zorvek {
@@ -169,6 +170,13 @@ ColumnText DamagedColumnLineText(const std::string& error) {
                 "). El caso se abre con sus campos como columna simple.",
             "The column configuration saved with the case cannot be read (" + error +
                 "). The case opens with its fields as the simple column."};
+}
+
+void CheckOverallEfficiency(ColumnOutcome& o, double E) {
+    if (!o.ok || (E > 0 && E <= 1)) return;
+    o.ok = false;
+    o.error = {Message(MessageId::EfficiencyOutOfRange, "ESP"),
+               Message(MessageId::EfficiencyOutOfRange, "ENG")};
 }
 
 ColumnSpec ColumnSpecOfCase(const ColumnConfig& config, const CaseTexts& fields,

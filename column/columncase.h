@@ -71,6 +71,10 @@ ColumnConfig ColumnConfigOfCaseLine(const std::optional<std::string>& line, cons
 ColumnCaseFields ColumnCaseFieldsFrom(const std::string& zF, const std::string& q, const std::string& xD,
                                       const std::string& xB, const std::string& R);
 
+// The overall efficiency E of the case turns the column's theoretical stages into real ones: a solved
+// column with E outside 0 < E <= 1 is refused with the main window's message for it.
+void CheckOverallEfficiency(ColumnOutcome& outcome, double E);
+
 // The column of a saved case: its field texts (alpha read as the window reads it unless the table model
 // is in use), its model settings and its configuration. The numbers' texts follow the settings.
 ColumnSpec ColumnSpecOfCase(const ColumnConfig& config, const CaseTexts& fields,

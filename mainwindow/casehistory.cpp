@@ -61,6 +61,7 @@ struct CaseHistory::Snapshot {
     std::optional<energy::ComponentsOrigin> origin; // where the table came from
     QString documentName;
     bool modified = false;
+    ColumnConfig column;
 
     static Snapshot Of(const FormMain& w) {
         Snapshot s;
@@ -73,6 +74,7 @@ struct CaseHistory::Snapshot {
         s.origin = w.TableOrigin;
         s.documentName = w.DocumentName;
         s.modified = w.Modified;
+        s.column = w.ColumnConfiguration();
         return s;
     }
 };
@@ -108,6 +110,7 @@ class CaseHistory::Command : public QUndoCommand {
     std::optional<std::pair<std::optional<energy::ComponentsOrigin>, std::optional<energy::ComponentsOrigin>>>
         origin;
     std::optional<std::pair<QString, QString>> documentName;
+    std::optional<std::pair<ColumnConfig, ColumnConfig>> column;
     std::array<bool, 2> modified{};
     QString symbol, language; // the conventions the texts were written in
 
@@ -183,6 +186,7 @@ void CaseHistory::Record(CaseStepKind kind, int detail, const Snapshot& before) 
         command->model = std::array{before.tableLayout, before.tableMode, after.tableLayout, after.tableMode};
     if (!(before.table == after.table)) command->table = std::pair{before.table, after.table};
     if (before.origin != after.origin) command->origin = std::pair{before.origin, after.origin};
+    if (!(before.column == after.column)) command->column = std::pair{before.column, after.column};
     if (kind == CaseStepKind::Open) {
         command->documentName = std::pair{before.documentName, after.documentName};
         command->modified = {before.modified, after.modified};
@@ -190,7 +194,7 @@ void CaseHistory::Record(CaseStepKind kind, int detail, const Snapshot& before) 
             QFileInfo(after.documentName.isEmpty() ? before.documentName : after.documentName).fileName();
     }
     const bool changed =
-        !command->fields.empty() || command->model || command->table || command->origin ||
+        !command->fields.empty() || command->model || command->table || command->origin || command->column ||
         (command->documentName && command->documentName->first != command->documentName->second);
     if (kind == CaseStepKind::Open) {
         // Another case: the steps of the one before are gone, the opening itself can be undone.
@@ -243,6 +247,7 @@ void CaseHistory::Apply(const Command& command, bool after) {
         if (w_.TablaELV.LastPointIndex > 0) w_.CrearSuperTABLA_ELV();
     }
     if (command.origin) w_.TableOrigin = after ? command.origin->second : command.origin->first;
+    if (command.column) w_.StoreColumnConfiguration(after ? command.column->second : command.column->first);
     if (command.kind == CaseStepKind::Clear && after) {
         w_.Borrar(); // the command itself: the panel and the diagram cleared
     } else {

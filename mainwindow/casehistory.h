@@ -15,7 +15,19 @@ namespace zorvek {
 class FormMain;
 
 // What a step of the history was, for its caption ("Undo drag of xD").
-enum class CaseStepKind { Typed, SliderDrag, MarkerDrag, CurveDrag, ModelSwitch, Table, Clear, Open };
+enum class CaseStepKind {
+    Typed,
+    SliderDrag,
+    MarkerDrag,
+    CurveDrag,
+    ModelSwitch,
+    Table,
+    Clear,
+    Open,
+    ColumnConfig, // the column configuration dialog
+    ColumnSimple, // back to the simple column
+    ColumnDrag,   // a point of the general column; detail: the marker's kind * 1000 + its index
+};
 
 // The entry fields whose texts are the case: Text1 .. Text6, Text15, Text16, Text17, by slot.
 constexpr int kCaseFieldSlots = 9;

@@ -1,12 +1,44 @@
-// The main window's general column: the configuration beyond the main fields. The default is the simple
-// column, with which the window is exactly the McCabe-Thiele window of one feed.
+// The main window's general column: the configuration beyond the main fields, its last solution and the
+// window's parts for it (the Column menu, the dialog, the results area, the markers of further feeds
+// and draws). The default is the simple column, with which the window is exactly the McCabe-Thiele
+// window of one feed.
 #pragma once
+#include <optional>
+#include <vector>
+
+#include "column.h"
 #include "columncase.h"
+#include "columndiagram.h"
+#include "design.h"
+
+class QAction;
+class QLabel;
+class QMenu;
 
 namespace zorvek {
 
+class FormColumn;
+
 struct ColumnState {
     ColumnConfig config;
+    std::optional<ColumnOutcome> outcome; // the last Calcular's, while the configuration is not simple
+    DesignOutcome background;             // the background alone: exports draw the column over it
+    ColumnSpec spec;                      // the column solved
+
+    QMenu* menu = nullptr;
+    QAction* configure = nullptr;
+    QAction* simple = nullptr;
+    FormColumn* dialog = nullptr; // made at its first opening
+    QLabel* results = nullptr;    // the results area's summary, in place of the column sketch
+    QLabel* sketch = nullptr;
+
+    // Markers over Picture1 beyond the four of the simple column: what each one marks, as last placed.
+    std::vector<QLabel*> markers;
+    std::vector<ColumnMarker> marked;
+    int used = 0; // markers placed by the last drawing
+    // Drag of a marker of the general column: which one and what it was grabbed as.
+    int dragging = -1;
+    ColumnMarker grabbed;
 };
 
 } // namespace zorvek

@@ -2,6 +2,8 @@
 
 #include "appstate.h"
 #include "casemessages.h"
+#include "columndiagram.h"
+#include "columnviewtexts.h"
 
 namespace zorvek::desktoptext {
 
@@ -63,6 +65,18 @@ QString StepDescription(CaseStepKind kind, int detail, const QString& fileName) 
         return T("Borrar", "Clear");
     case CaseStepKind::Open:
         return T("apertura de ", "opening of ") + fileName;
+    case CaseStepKind::ColumnConfig:
+        return ColumnViewTextOf(ColumnViewText::StepConfiguration);
+    case CaseStepKind::ColumnSimple:
+        return ColumnViewTextOf(ColumnViewText::StepSimple);
+    case CaseStepKind::ColumnDrag: {
+        const int kind = detail / 1000, index = detail % 1000 + 1;
+        if (kind == static_cast<int>(ColumnMarker::Kind::Feed))
+            return ColumnViewTextOf(ColumnViewText::StepDragFeed).arg(index);
+        if (kind == static_cast<int>(ColumnMarker::Kind::FeedMeeting))
+            return ColumnViewTextOf(ColumnViewText::StepDragQPoint).arg(index);
+        return ColumnViewTextOf(ColumnViewText::StepDragDraw).arg(index);
+    }
     }
     return {};
 }

@@ -35,6 +35,7 @@ FormMain::FormMain(QWidget* parent) : QMainWindow(parent) {
     SetUpDesktopConventions();
     CreateAnalysisMenus();
     CreateBatchMenu();
+    CreateColumnMenu();
     CreateEquilibriumMenu(); // after Edit and View, before Options
     CreateTeachMenu();       // before Help
 
@@ -190,7 +191,8 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
                        type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
     auto* me = mouse ? static_cast<QMouseEvent*>(event) : nullptr;
-    if (DesktopEvent(watched, event)) return true; // undo history, zoom, dropped files
+    if (ColumnMarkerEvent(watched, event)) return true; // the general column's points
+    if (DesktopEvent(watched, event)) return true;      // undo history, zoom, dropped files
     if (watched == centralWidget() && type == QEvent::Resize) {
         Form_Resize();
         return false;

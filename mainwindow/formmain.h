@@ -28,6 +28,9 @@
 //   formmain_energy.cpp   energy of a case from components: the q button, the enthalpy-composition
 //                         window, the curved operating lines, the analysis window's energy fields
 //   formmain_teach.cpp    the Teach menu: the exercise window and the exam sheets dialog
+//   formmain_column.cpp   the general column: Column menu and dialog, its Calcular, results area and
+//                         analysis (state in columnstate.h, dialog in columnview/)
+//   formmain_columndrag.cpp the general column's markers and their drags
 #pragma once
 
 #include <QImage>
@@ -39,10 +42,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "caseextras.h"
-#include "columnstate.h"
 #include "columnanalysis.h"
+#include "columnstate.h"
 #include "design.h"
 #include "energycase.h"
 #include "energyentries.h"
@@ -75,6 +79,7 @@ class FormBatch;
 class FormPonchon;
 class FormExercise;
 class FormXYinput;
+class FormColumn;
 struct DiagramOptions;
 struct LegendEntry;
 struct OverlayChoice;
@@ -274,10 +279,19 @@ class FormMain : public QMainWindow {
     void mnu_Ensenar_EJERCICIO_Click();
     void mnu_Ensenar_EXAMEN_Click();
 
-    // ---- the general column (formmain_column.cpp, state in columnstate.h) ----
+    // ---- the general column (formmain_column*.cpp, state in columnstate.h) ----
     const ColumnConfig& ColumnConfiguration() const;
     // Takes a configuration (from its dialog, a case file or Undo) and recalculates.
     void SetColumnConfiguration(const ColumnConfig& config);
+    void StoreColumnConfiguration(const ColumnConfig& config); // the same without recalculating
+    // The general column the last Calcular solved; null while the configuration is simple.
+    const ColumnOutcome* ColumnOutcomeShown() const;
+    // The Column menu: the dialog (window-modal; its OK applies as one undo step) and the simple column.
+    void mnu_Columna_CONFIG_Click();
+    void mnu_Columna_SIMPLE_Click();
+    FormColumn* ColumnDialog() const;
+    QLabel* ColumnResults() const;                   // the results area's summary of a general column
+    std::vector<QLabel*> ColumnMarkersShown() const; // markers of further feeds and draws on Picture1
 
     // ---- drag state (formmain_drag.cpp, formmain_pointer.cpp) ----
     bool DragFlag = false;             // a slider cursor or point marker is being dragged
@@ -417,6 +431,17 @@ class FormMain : public QMainWindow {
     void DimResultFields(bool dim); // Text7..Text12 greyed while the error line holds a message
     bool layoutRunning_ = false;
     ColumnState column_;
+    // The general column (formmain_column.cpp, formmain_columndrag.cpp).
+    void CreateColumnMenu();
+    void AjustaIDIOMA_Column();
+    void ColumnDialogAccepted();
+    void ShowColumnParts(bool general); // results area and sketch, further markers
+    void ClearColumnParts();            // Clear: no solution, no markers, an empty results area
+    void CalcularColumn(Canvas pic, bool impri);
+    void ShowColumnAnalysis(); // the analysis window on the general column, after UpdateAnalysis
+    void PlaceColumnMarker(const ColumnMarker& marker, double X, double Y);
+    bool ColumnMarkerEvent(QObject* watched, QEvent* event); // true: the event is taken
+    void ColumnMarkerMove(QPoint globalPos);
 
     // Desktop conventions (formmain_desktop.cpp and the files it names).
     void SetUpDesktopConventions();

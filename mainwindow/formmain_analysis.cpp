@@ -128,6 +128,7 @@ void FormMain::UpdateAnalysis() {
                                   : QString());
     PlaceReasonLine();
     if (windowShown) frmAnalisis->ShowAnalysis(o, LastAnalysis);
+    ShowColumnAnalysis(); // a general column's own, over the simple column's
     UpdateEnergy();
 }
 

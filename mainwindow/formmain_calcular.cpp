@@ -83,6 +83,12 @@ void FormMain::Calcular(Canvas pic, bool impri) {
     settings.UiLanguage = appState().LanguageStd();
     LastOutcome = zorvek::Calcular(texts, settings);
     CaseCleared = false;
+    // A column of another shape than the simple one is the column library's to solve and draw.
+    if (!ColumnConfiguration().IsSimple()) {
+        CalcularColumn(pic, impri);
+        return;
+    }
+    ShowColumnParts(false);
     const DesignOutcome& o = LastOutcome;
 
     SetFieldText(Text13, QString());

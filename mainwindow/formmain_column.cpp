@@ -1,13 +1,272 @@
-// The general column in the main window: its configuration, kept beside the main fields.
+// The general column in the main window: its configuration kept beside the main fields, the Column menu
+// and its dialog, and Calcular's path for a configuration that is not simple (the column library's
+// solution in the result fields and the results area, drawn through the column diagram).
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "appstate.h"
+#include "casehistory.h"
+#include "columnfields.h"
+#include "columntext.h"
+#include "columnviewtexts.h"
+#include "diagramview.h"
+#include "formanalysis.h"
+#include "formcolumn.h"
 #include "formmain.h"
+#include "imagecanvas.h"
+#include "messages.h"
+#include "numtext.h"
 
 namespace zorvek {
 
-const ColumnConfig& FormMain::ColumnConfiguration() const { return column_.config; }
+namespace {
+
+double Read(const QLineEdit* field) {
+    return ParseNumber(field->text().toStdString());
+}
+
+} // namespace
+
+const ColumnConfig& FormMain::ColumnConfiguration() const {
+    return column_.config;
+}
 
 void FormMain::SetColumnConfiguration(const ColumnConfig& config) {
     column_.config = config;
     Calcular();
+}
+
+void FormMain::StoreColumnConfiguration(const ColumnConfig& config) {
+    column_.config = config;
+}
+
+const ColumnOutcome* FormMain::ColumnOutcomeShown() const {
+    return column_.outcome ? &*column_.outcome : nullptr;
+}
+
+FormColumn* FormMain::ColumnDialog() const {
+    return column_.dialog;
+}
+
+QLabel* FormMain::ColumnResults() const {
+    return column_.results;
+}
+
+void FormMain::CreateColumnMenu() {
+    column_.menu = new QMenu(this);
+    column_.menu->setObjectName("mnu_Columna");
+    menuBar()->insertMenu(mnu_Analisis->menuAction(), column_.menu);
+    column_.configure = column_.menu->addAction(QString());
+    column_.configure->setObjectName("mnu_Columna_CONFIG");
+    column_.simple = column_.menu->addAction(QString());
+    column_.simple->setObjectName("mnu_Columna_SIMPLE");
+    connect(column_.configure, &QAction::triggered, this, &FormMain::mnu_Columna_CONFIG_Click);
+    connect(column_.simple, &QAction::triggered, this, &FormMain::mnu_Columna_SIMPLE_Click);
+
+    // The results area takes the place of the column sketch while the column is not the simple one.
+    column_.sketch = Picture2->findChild<QLabel*>("ColumnSketch");
+    column_.results = new QLabel(Picture2);
+    column_.results->setObjectName("LblCOLUMN");
+    column_.results->setGeometry(173, 70, 161, 162);
+    column_.results->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column_.results->setWordWrap(true);
+    QFont font = Picture2->font();
+    font.setPixelSize(10);
+    column_.results->setFont(font);
+    column_.results->setAutoFillBackground(true);
+    column_.results->setFrameShape(QFrame::Box);
+    column_.results->setStyleSheet(
+        "QLabel { background: rgb(255, 255, 192); border: 1px solid rgb(150, 150, 150); "
+        "padding: 2px; }");
+    column_.results->hide();
+    AjustaIDIOMA_Column();
+}
+
+void FormMain::AjustaIDIOMA_Column() {
+    if (!column_.menu) return;
+    column_.menu->setTitle(ColumnViewTextOf(ColumnViewText::MenuColumn));
+    column_.configure->setText(ColumnViewTextOf(ColumnViewText::MenuConfiguration));
+    column_.simple->setText(ColumnViewTextOf(ColumnViewText::MenuSimple));
+    column_.results->setToolTip(ColumnViewTextOf(ColumnViewText::ResultsLabel));
+    if (column_.dialog) column_.dialog->AjustaIDIOMA();
+}
+
+void FormMain::mnu_Columna_CONFIG_Click() {
+    if (!column_.dialog) {
+        column_.dialog = new FormColumn(this);
+        connect(column_.dialog, &QDialog::accepted, this, &FormMain::ColumnDialogAccepted);
+    }
+    column_.dialog->AjustaIDIOMA();
+    column_.dialog->SetConfiguration(column_.config);
+    column_.dialog->open();
+}
+
+void FormMain::ColumnDialogAccepted() {
+    const ColumnConfig config = column_.dialog->Configuration();
+    if (config == column_.config) return;
+    const CaseStep step(*this, column_.dialog->SimpleChosen() ? CaseStepKind::ColumnSimple
+                                                              : CaseStepKind::ColumnConfig);
+    SetColumnConfiguration(config);
+    Modified = true;
+}
+
+void FormMain::mnu_Columna_SIMPLE_Click() {
+    if (column_.config.IsSimple()) return;
+    const CaseStep step(*this, CaseStepKind::ColumnSimple);
+    SetColumnConfiguration(ColumnConfig{});
+    Modified = true;
+}
+
+void FormMain::ShowColumnParts(bool general) {
+    if (!column_.results) return;
+    if (!general) column_.outcome.reset();
+    if (column_.results->isHidden() == !general) return; // already so
+    column_.results->setVisible(general);
+    if (column_.sketch) column_.sketch->setVisible(!general);
+    if (!general)
+        for (QLabel* marker : column_.markers) marker->hide();
+    // The diagram's overlays and the enthalpy-composition method work on the simple column only.
+    for (QAction* overlay :
+         {mnu_Ver_PINCH, mnu_Ver_TOTAL, mnu_Ver_MURPHREE, mnu_Ver_PONCHON, mnu_Analisis_PONCHON})
+        if (overlay) overlay->setEnabled(!general);
+}
+
+void FormMain::ShowColumnAnalysis() {
+    if (!frmAnalisis || !frmAnalisis->isVisible() || !column_.outcome) return;
+    const ColumnOutcome& o = *column_.outcome;
+    const double E = Read(Text15);
+    // The window's fields over the column's solution: its true minimum with its pinch, total reflux, the
+    // stages at R and along the R-N curve, the Murphree stepping at the typed efficiency, the reason.
+    ColumnAnalysis a;
+    a.computable = LastAnalysis.computable;
+    a.azeotropes = LastAnalysis.azeotropes; // of the equilibrium, whatever the column
+    if (o.ok && o.Rmin) {
+        a.minimum.found = true;
+        a.minimum.RminTrue = *o.Rmin;
+        if (o.pinch) {
+            a.minimum.x = o.pinch->x;
+            a.minimum.y = o.pinch->y;
+        }
+    }
+    if (o.ok && o.Nmin) {
+        a.total.found = true;
+        a.total.Nmin = *o.Nmin;
+    }
+    a.R = o.R.value_or(0);
+    if (o.ok) a.N = o.N;
+    if (o.ok) a.rn = ColumnRNCurve(column_.spec, o);
+    if (const std::optional<double> typed = frmAnalisis->MurphreeEfficiency(); typed || o.ok) {
+        MurphreeResult m;
+        m.E = typed ? *typed : E;
+        if (o.ok && m.E > 0 && m.E <= 1) {
+            ColumnSpec spec = column_.spec;
+            spec.murphree = m.E;
+            const ColumnOutcome stepped = SolveColumn(spec);
+            if (stepped.ok) {
+                m.N = stepped.N;
+                m.NF = stepped.feeds.front().position;
+            }
+        }
+        a.murphree = m;
+    }
+    if (!o.ok) {
+        a.reasonESP = o.error.esp;
+        a.reasonENG = o.error.eng;
+    }
+    DesignOutcome shown;
+    shown.reached = o.ok ? Reached::Complete : Reached::Curve;
+    shown.model = o.model;
+    shown.inputs.E = E;
+    shown.NPT = o.N;
+    shown.NF = o.feeds.empty() ? 0 : o.feeds.front().position;
+    frmAnalisis->ShowAnalysis(shown, a);
+    // What sets the minimum, in the column's words: a feed's or a draw's pinch, a tangent or a flow limit.
+    if (o.ok && o.pinch) {
+        frmAnalisis->TextPinch->setText(QString::fromStdString(
+            columntext::PinchPhrase(*o.pinch, appState().DecimalStd()).In(appState().LanguageStd())));
+        frmAnalisis->TextPinch->setCursorPosition(0);
+    }
+}
+
+void FormMain::ClearColumnParts() {
+    // The configuration stays: the next Calcular solves the same column with the new fields.
+    column_.outcome.reset();
+    if (column_.results) column_.results->clear();
+    for (QLabel* marker : column_.markers) marker->hide();
+}
+
+void FormMain::CalcularColumn(Canvas pic, bool impri) {
+    const std::string ds = appState().DecimalStd(), language = appState().LanguageStd();
+    ShowColumnParts(true);
+    EquilibriumModel model;
+    model.TableMode = TableMode;
+    model.alpha = Read(Text1);
+    model.dense = TableMode ? &Dense : nullptr;
+    const ColumnCaseFields fields{
+        .zF = Read(Text3), .q = Read(Text2), .xD = Read(Text4), .xB = Read(Text5), .R = Read(Text6)};
+    column_.spec = ColumnSpecFor(column_.config, model, fields, ds);
+    column_.outcome = SolveColumn(column_.spec);
+    column_.background.reached = Reached::Background;
+    ColumnOutcome& o = *column_.outcome;
+    // The overall efficiency turns theoretical stages into real ones, as for the simple column.
+    const double E = Read(Text15);
+    CheckOverallEfficiency(o, E);
+
+    SetFieldText(Text13, QString());
+    SetFieldText(Text14, QString());
+    LblERROR->setText(QString::fromStdString(o.ok ? std::string() : o.error.In(language)));
+    if (!o.ok) LblERROR->resize(LblERROR->width(), LblERROR->heightForWidth(LblERROR->width()));
+    NPT = 0;
+    NF = 0;
+    // A refused column has no results: the fields and the area show nothing of an earlier column.
+    const ColumnResultTexts texts = ColumnResultTextsOf(o, E, ds, language);
+    for (int t = 0; t < static_cast<int>(texts.fields.size()); ++t)
+        SetFieldText(TextFields[7 + t], QString::fromStdString(texts.fields[t]));
+    column_.results->setText(QString::fromStdString(texts.summary));
+    column_.results->setToolTip(column_.results->text());
+    if (o.ok) {
+        LblERROR->hide();
+        NPT = o.N;
+        NF = o.feeds.empty() ? 0 : o.feeds.front().position;
+    }
+    DimResultFields(!o.ok);
+    column_.results->setStyleSheet(
+        QString(
+            "QLabel { background: rgb(255, 255, 192); border: 1px solid rgb(150, 150, 150); padding: 2px; "
+            "color: %1; }")
+            .arg(o.ok ? "black" : "rgb(160, 160, 160)"));
+    UpdateAnalysis();
+    LblERROR->setToolTip(QString()); // the analysis's reasons speak of the simple column
+    UpdateBatch();
+
+    if (pic == Canvas::Picture4) {
+        if (Picture4.size() != QSize(700, 700)) Picture4 = QImage(700, 700, QImage::Format_RGB32);
+        ImageCanvas canvas(Picture4, CanvasIdentity::Picture4, Picture1->font());
+        DrawColumnDiagram(canvas, o, DrawingOptions(false));
+        return;
+    }
+    if (impri && PrintCanvas) DrawColumnDiagram(*PrintCanvas, o, DrawingOptions(false));
+    {
+        ImageCanvas canvas(Picture1->Image(), CanvasIdentity::Picture1, Picture1->font());
+        ColumnDrawOptions column;
+        column.placeMarker = [this](const ColumnMarker& m, double X, double Y) {
+            PlaceColumnMarker(m, X, Y);
+        };
+        column_.used = 0;
+        for (QLabel* marker : column_.markers) marker->setProperty("placed", false);
+        for (QLabel* marker : Label2) marker->setProperty("placed", false);
+        DrawColumnDiagram(canvas, o, DrawingOptions(true), column);
+        // A marker that this drawing did not place has nothing to mark, unless it is being dragged.
+        for (QLabel* marker : Label2)
+            marker->setVisible(marker->property("placed").toBool() || (DragFlag && marker->isVisible()));
+        for (size_t i = 0; i < column_.markers.size(); ++i)
+            if (!column_.markers[i]->property("placed").toBool() && static_cast<int>(i) != column_.dragging)
+                column_.markers[i]->hide();
+    }
+    Picture1->update();
 }
 
 } // namespace zorvek

@@ -195,6 +195,7 @@ void FormMain::Borrar() {
     for (int n = 1; n <= 15; ++n) SetFieldText(TextFields[n], QString());
     Picture1->ClearImage();
     for (QLabel* marker : Label2) marker->hide();
+    ClearColumnParts();
     LblCOOR->hide();
     appState().UpdatingFields = false;
     Modified = false;

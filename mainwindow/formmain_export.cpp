@@ -40,6 +40,13 @@ DiagramOptions FormMain::ExportOptions() {
         DrawAnalysisOverlays(canvas, picture);
     };
     options.extraLegend = OverlayLegendEntries(options);
+    // A general column: its content over the background that ShownOutcome gives, with its own legend.
+    if (const ColumnOutcome* column = ColumnOutcomeShown()) {
+        options.overlays = [column](DiagramCanvas& canvas, const DiagramOptions& picture) {
+            DrawColumnContent(canvas, *column, picture);
+        };
+        options.extraLegend.clear();
+    }
     return options;
 }
 
@@ -51,7 +58,8 @@ QString FormMain::ExportDialogFolder() const {
 }
 
 const DesignOutcome* FormMain::ShownOutcome() {
-    return Blank(Picture1->Image()) ? nullptr : &LastOutcome;
+    if (Blank(Picture1->Image())) return nullptr;
+    return ColumnOutcomeShown() ? &column_.background : &LastOutcome;
 }
 
 QImage FormMain::ScreenDiagramImage(QSize pixels, double scale) {

@@ -75,6 +75,7 @@ void FormMain::AjustaIDIOMA_GUI() {
     ApplyCaptions(this, captions.subspan(1));
     ApplyCaptions(this, EnergyCaptions());
     if (frmPonchon) frmPonchon->AjustaIDIOMA();
+    AjustaIDIOMA_Column();
     // New axis titles in the new language, recomputed and drawn.
     Text16_Change();
 }

@@ -83,18 +83,9 @@ ReportFields FormMain::ReportFieldsShown() const {
     f.FeedState = w.Label1[15]->text().toStdString();
     f.UiLanguage = appState().LanguageStd();
     f.DecimalSymbol = appState().DecimalStd();
-    // A general column reports its own solution, solved from the same fields and model.
-    if (!column_.config.IsSimple()) {
-        CaseTexts texts;
-        ReadCaseTexts(texts);
-        CalcSettings settings;
-        settings.TableMode = TableMode;
-        settings.dense = &Dense;
-        settings.DecimalSymbol = f.DecimalSymbol;
-        settings.UiLanguage = f.UiLanguage;
-        const ColumnSpec spec = ColumnSpecOfCase(column_.config, texts, settings);
-        f.column = ColumnReportData{spec, SolveColumn(spec)};
-    }
+    // A general column reports its own solution, the one the last calculation drew.
+    if (!column_.config.IsSimple() && column_.outcome)
+        f.column = ColumnReportData{column_.spec, *column_.outcome};
     return f;
 }
 

@@ -57,6 +57,9 @@ expect_contains("Spanish lines" "${out}" "Extracción 1: piso 2, líquido, F = 1
 # A field given beside the case changes that field of the column (feed 1's composition).
 run_cli(out code --case "${WORK}/c1.mct" --zf 0.99 --json)
 expect("overridden field exit" "${code}" "1")
+# The overall efficiency is the case's own, checked as the window checks it.
+run_cli(out code --case "${WORK}/c1.mct" --e 1.5)
+expect("efficiency above 1 exit" "${code}" "1")
 
 # An older case (no line) and a damaged line: the simple column, the engine's output.
 file(READ "${WORK}/c1.mct" general)

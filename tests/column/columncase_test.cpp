@@ -187,3 +187,22 @@ TEST(ColumnCase, AColumnWithOneEndTakesTheFieldsItCanUse) {
         EXPECT_EQ(o.xB, c.fields.xB);
     }
 }
+
+TEST(ColumnCase, TheOverallEfficiencyOfTheCaseIsChecked) {
+    EquilibriumModel model;
+    model.alpha = 2;
+    const ColumnSpec s =
+        ColumnSpecFor(ColumnConfig{}, model, {.zF = 0.46, .q = 0.5, .xD = 0.85, .xB = 0.17, .R = 3}, ".");
+    for (const double E : {1.0, 0.5, 1e-9}) {
+        ColumnOutcome o = SolveColumn(s);
+        CheckOverallEfficiency(o, E);
+        EXPECT_TRUE(o.ok) << E;
+    }
+    for (const double E : {0.0, -1.0, 1.5}) {
+        ColumnOutcome o = SolveColumn(s);
+        CheckOverallEfficiency(o, E);
+        EXPECT_FALSE(o.ok) << E;
+        EXPECT_FALSE(o.error.eng.empty());
+        EXPECT_FALSE(o.error.esp.empty());
+    }
+}

@@ -1,5 +1,6 @@
 #include "cli_column.h"
 
+#include "cli_columncase.h"
 #include "cli_input.h"
 #include "cli_json.h"
 #include "column.h"
@@ -46,7 +47,9 @@ const char* ReboilerWord(ReboilerKind k) {
     return "";
 }
 
-std::string JsonColumn(const ColumnOutcome& o, const std::string& lang) {
+} // namespace
+
+std::string ColumnJsonText(const ColumnOutcome& o, const std::string& lang) {
     std::string out;
     auto put = [&out](const auto&... parts) { (out.append(parts), ...); };
     put("{\"ok\": ", o.ok ? "true" : "false",
@@ -103,16 +106,15 @@ std::string JsonColumn(const ColumnOutcome& o, const std::string& lang) {
     return out;
 }
 
-// The diagram of the column as --png and --svg write it; the error text of the first that fails.
-std::optional<std::string> WriteColumnPictures(const ColumnCliRequest& request, const ColumnOutcome& outcome,
+std::optional<std::string> WriteColumnPictures(const CasePictures& pictures, const std::string& lang,
+                                               const std::string& decimal, const ColumnOutcome& outcome,
                                                const std::string& nameA) {
-    const CasePictures& pictures = request.pictures;
     if (pictures.pngPath.empty() && pictures.svgPath.empty()) return std::nullopt;
 #ifdef ZORVEK_CLI_PDF
     const std::unique_ptr<QGuiApplication> app = EnsureGuiApplication();
     DiagramOptions options;
-    options.UiLanguage = QString::fromStdString(request.lang);
-    options.DecimalSymbol = QString::fromStdString(request.decimal);
+    options.UiLanguage = QString::fromStdString(lang);
+    options.DecimalSymbol = QString::fromStdString(decimal);
     AxisTitlesFor(QString::fromStdString(nameA), options.UiLanguage, options.AxisTitleX, options.AxisTitleY);
     // The export draws its background; the column is drawn over it.
     options.overlays = [&outcome](DiagramCanvas& canvas, const DiagramOptions& o) {
@@ -134,12 +136,10 @@ std::optional<std::string> WriteColumnPictures(const ColumnCliRequest& request, 
     }
     return std::nullopt;
 #else
-    (void)outcome, (void)nameA;
+    (void)lang, (void)decimal, (void)outcome, (void)nameA;
     return "--png and --svg need the Qt build";
 #endif
 }
-
-} // namespace
 
 int RunColumnCli(const ColumnCliRequest& request, std::ostream& out, std::ostream& err) {
     json::Value document;
@@ -166,12 +166,19 @@ int RunColumnCli(const ColumnCliRequest& request, std::ostream& out, std::ostrea
     column.spec.model = resolved.model;
     column.spec.DecimalSymbol = request.decimal;
     const ColumnOutcome outcome = SolveColumn(column.spec);
-    if (auto e = WriteColumnPictures(request, outcome, resolved.nameA)) {
+    if (!request.savePath.empty())
+        if (auto e = SaveColumnAsCase(request.savePath, column, resolved, equilibrium, outcome, request.lang,
+                                      request.decimal)) {
+            err << *e << "\n";
+            return 2;
+        }
+    if (auto e =
+            WriteColumnPictures(request.pictures, request.lang, request.decimal, outcome, resolved.nameA)) {
         err << *e << "\n";
         return 2;
     }
     if (request.json) {
-        out << JsonColumn(outcome, request.lang);
+        out << ColumnJsonText(outcome, request.lang);
     } else {
         out << resolved.vle.notices << ColumnReportText(outcome, request.lang, request.decimal);
     }

@@ -17,12 +17,14 @@
 #include "cli_analysis.h"
 #include "cli_batch.h"
 #include "cli_column.h"
+#include "cli_columncase.h"
 #include "cli_energy.h"
 #include "cli_equilibrium.h"
 #include "cli_exam.h"
 #include "cli_help.h"
 #include "cli_json.h"
 #include "cli_vle.h"
+#include "columntext.h"
 #include "design.h"
 #include "equilibrium.h"
 #include "messages.h"
@@ -112,10 +114,10 @@ const std::vector<OptionSpec>& Options() {
          "resolver con el modelo de tabla con el primer bloque \"[[\" ... \"]]\" de un archivo de tabla "
          "(*.vle) o de caso (*.mct)"},
         {"--case", true, [](CliRequest& r, const std::string& v) { return SetText(r.casePath, v); }, "FILE",
-         "solve a saved case as opening it in the window would; field options beside it override single "
-         "fields",
-         "resolver un caso guardado como lo abriría la ventana; las opciones de campo dadas con él "
-         "sustituyen campos sueltos"},
+         "solve a saved case as opening it in the window would (a general column's case as --column prints "
+         "it); field options beside it override single fields",
+         "resolver un caso guardado como lo abriría la ventana (el caso de una columna general como lo "
+         "escribe --column); las opciones de campo dadas con él sustituyen campos sueltos"},
         {"--save", true, [](CliRequest& r, const std::string& v) { return SetText(r.savePath, v); }, "FILE",
          "write the case given as a *.mct file before solving it",
          "guardar el caso dado como archivo *.mct antes de resolverlo"},
@@ -258,13 +260,16 @@ const std::vector<OptionSpec>& Options() {
          "las etapas) junto al recuento de McCabe-Thiele"},
         {"--column", true, [](CliRequest& r, const std::string& v) { return SetText(r.columnPath, v); },
          "FILE.json",
-         "solve a general column described in a JSON file (\"-\" standard input) instead of a case: any feeds "
+         "solve a general column described in a JSON file (\"-\" standard input) instead of a case: any "
+         "feeds "
          "and side draws, a total, partial or no condenser, a partial, total or no reboiler or open steam, "
-         "design or rating; only --json, --lang, --decimal, --png, --size and --svg go with it",
-         "resolver una columna general descrita en un archivo JSON (\"-\" la entrada estándar) en lugar de un "
+         "design or rating; only --json, --lang, --decimal, --png, --size, --svg and --save (the case the "
+         "window would save for it) go with it",
+         "resolver una columna general descrita en un archivo JSON (\"-\" la entrada estándar) en lugar de "
+         "un "
          "caso: alimentaciones y extracciones cualesquiera, condensador total, parcial o ninguno, calderín "
          "parcial, total, vapor directo o ninguno, diseño o simulación; solo admite junto a ella --json, "
-         "--lang, --decimal, --png, --size y --svg"},
+         "--lang, --decimal, --png, --size, --svg y --save (el caso que guardaría la ventana para ella)"},
         {"--exam", true, [](CliRequest& r, const std::string& v) { return SetExamCount(r.exam, v); }, "K",
          "compose an exam of K different generated exercises (1 to 200) and print each one's code, statement "
          "and answers; with --pdf the exam sheets, with --solutions the worked solutions",
@@ -336,10 +341,11 @@ struct CliResult {
     int exitCode = kExitUsage;
     DesignOutcome outcome;
     std::string fileError;
-    std::string summary; // --summary of a solved case
-    VleRun vle;          // --system: the generated table and its report
-    CliEnergyRun energy; // --energy and its companions
-    std::string note;    // a line for standard error about an option that had no effect
+    std::string summary;                 // --summary of a solved case
+    VleRun vle;                          // --system: the generated table and its report
+    CliEnergyRun energy;                 // --energy and its companions
+    std::string note;                    // a line for standard error about an option that had no effect
+    std::optional<ColumnOutcome> column; // a case holding a general column, solved as one
 };
 
 // Reads the first table block of a table or case file, checks and completes it, and builds the dense
@@ -374,6 +380,8 @@ struct CaseState {
     bool tableModel = false;
     std::optional<energy::ComponentsOrigin> origin; // the table came from components
     energy::EnergyEntries energyEntries;            // the feed flow and reflux temperature it keeps
+    ColumnConfig column;                            // a general column's configuration (cli_columncase.h)
+    std::string columnNote;                         // why a damaged configuration line was passed over
 };
 
 bool Given(const CliRequest& request, std::string_view option) {
@@ -421,6 +429,7 @@ std::optional<std::string> LoadCase(const CliRequest& request, CaseState& state)
     for (const CaseExtraLine& line : read.extras) tags.emplace_back(line.tag, line.value);
     if (state.tableModel) state.origin = energy::OriginFromTags(tags);
     if (state.origin) state.energyEntries = energy::EntriesFromTags(tags);
+    state.column = ColumnOfCaseFile(read.extras, request.lang, state.columnNote);
     return std::nullopt;
 }
 
@@ -444,6 +453,7 @@ std::optional<std::string> SaveCase(const CliRequest& request, const CaseState& 
              energy::EntryTags(EntriesWithOptions(request.energy, state.energyEntries)))
             extras.push_back({tag, value});
     }
+    for (CaseExtraLine& line : ColumnCaseLines(state.column, state.fields)) extras.push_back(std::move(line));
     return SaveCaseFile(request.savePath, texts, model, state.storage, request.lang, extras);
 }
 
@@ -506,6 +516,15 @@ CliResult SolveRequest(const CliRequest& request) {
         settings.TableMode = true;
         settings.dense = &dense;
     }
+    if (!state.column.IsSimple()) {
+        for (const char* option : {"--analysis", "--murphree", "--energy", "--feed-flow",
+                                   "--feed-temperature", "--reflux-temperature", "--ponchon"})
+            if (Given(request, option)) {
+                result.fileError =
+                    std::string("zorvek-cli: ") + option + " does not apply to a general column";
+                return result;
+            }
+    }
     if (request.energy.Any()) {
         if (!state.origin) {
             result.fileError =
@@ -538,6 +557,37 @@ CliResult SolveRequest(const CliRequest& request) {
                        "cuyo equilibrio da la tabla",
                        "zorvek-cli: --alpha is not used: the case is solved in the table model, whose "
                        "equilibrium comes from the table");
+    if (!state.columnNote.empty()) result.note += (result.note.empty() ? "" : "\n") + state.columnNote;
+    if (!state.column.IsSimple()) { // solved as the window solves it, printed as --column prints it
+        const ReportFields shown = ColumnCaseReportFields(
+            state.column, state.fields, state.nameA, state.nameB, settings, state.storage.LastPointIndex);
+        result.column = shown.column->outcome;
+        result.exitCode = result.column->ok ? kExitSolved : kExitRejected;
+        // Pictures show the column as far as it got, refused or not.
+        if (auto error = WriteColumnPictures(request.pictures, request.lang, request.decimal, *result.column,
+                                             state.nameA)) {
+            result.fileError = *error;
+            result.exitCode = kExitUsage;
+            return result;
+        }
+        if (result.exitCode != kExitSolved) return result; // a refused column writes no pages or report
+        if (request.summary) result.summary = Informe(shown);
+#ifdef ZORVEK_CLI_PDF
+        std::optional<std::string> error;
+        if (!request.pdfPath.empty()) error = WriteColumnCasePdf(request.pdfPath, shown);
+        if (!error && !request.reportDir.empty()) error = WriteColumnCaseReport(request.reportDir, shown);
+        if (error) {
+            result.fileError = *error;
+            result.exitCode = kExitUsage;
+        }
+#else
+        if (!request.pdfPath.empty() || !request.reportDir.empty()) {
+            result.fileError = "--pdf and --report need the Qt build";
+            result.exitCode = kExitUsage;
+        }
+#endif
+        return result;
+    }
     result.outcome = Calcular(state.fields, settings);
     result.exitCode = result.outcome.reached == Reached::Complete ? kExitSolved : kExitRejected;
     SolveCliEnergy(request.energy, result.outcome, state.energyEntries, request.decimal, result.energy);
@@ -681,15 +731,16 @@ int main(int argc, char** argv) {
     if (!request.columnPath.empty()) {
         for (const std::string& option : request.given)
             if (option != "--column" && option != "--json" && option != "--lang" && option != "--decimal" &&
-                option != "--png" && option != "--svg" && option != "--size") {
+                option != "--png" && option != "--svg" && option != "--size" && option != "--save") {
                 std::cerr
-                    << "zorvek-cli: --column takes only --json, --lang, --decimal, --png, --svg and --size ("
+                    << "zorvek-cli: --column takes only --json, --lang, --decimal, --png, --svg, --size "
+                       "and --save ("
                     << option << ")\n";
                 return kExitUsage;
             }
-        return RunColumnCli(
-            {request.columnPath, request.json, request.lang, request.decimal, request.pictures}, std::cout,
-            std::cerr);
+        return RunColumnCli({request.columnPath, request.json, request.lang, request.decimal,
+                             request.pictures, request.savePath},
+                            std::cout, std::cerr);
     }
     if (request.exam.Requested()) { // the teaching mode's exercises, in cli_exam.cpp
         for (const std::string& o : request.given)
@@ -723,6 +774,14 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     if (!result.note.empty()) std::cerr << result.note << "\n";
+    if (result.column) {
+        if (request.summary && result.exitCode == kExitSolved)
+            std::cout << result.summary;
+        else
+            std::cout << (request.json ? ColumnJsonText(*result.column, request.lang)
+                                       : ColumnReportText(*result.column, request.lang, request.decimal));
+        return result.exitCode;
+    }
     if (!request.json) std::cout << result.vle.notices;
     if (!request.json && !result.vle.warning.empty()) std::cerr << result.vle.warning << "\n";
     if (request.summary && result.exitCode == kExitSolved)

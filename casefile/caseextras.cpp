@@ -48,9 +48,13 @@ std::vector<CaseExtraLine> ReadCaseExtras(std::string_view text) {
 }
 
 std::string ExtraValue(const std::vector<CaseExtraLine>& lines, std::string_view tag) {
+    return FindExtraValue(lines, tag).value_or("");
+}
+
+std::optional<std::string> FindExtraValue(const std::vector<CaseExtraLine>& lines, std::string_view tag) {
     for (const CaseExtraLine& line : lines)
         if (line.tag == tag) return line.value;
-    return {};
+    return std::nullopt;
 }
 
 } // namespace zorvek

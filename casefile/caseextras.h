@@ -2,6 +2,7 @@
 // readers that know only the nine tags and the block find theirs before it and ignore these, and a case
 // without any is written byte for byte as before.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,5 +26,7 @@ std::vector<CaseExtraLine> ReadCaseExtras(std::string_view caseText);
 
 // The value of the first line with that tag; empty when there is none.
 std::string ExtraValue(const std::vector<CaseExtraLine>& lines, std::string_view tag);
+// The same, telling a missing line from an empty value.
+std::optional<std::string> FindExtraValue(const std::vector<CaseExtraLine>& lines, std::string_view tag);
 
 } // namespace zorvek

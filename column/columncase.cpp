@@ -5,6 +5,8 @@
 
 #include "columnjson.h"
 #include "json.h"
+#include "messages.h"
+#include "numtext.h"
 
 namespace zorvek {
 
@@ -73,7 +75,10 @@ ColumnSpec ColumnSpecFor(const ColumnConfig& c, const EquilibriumModel& model, c
     s.feeds.push_back({.F = c.feed1F, .z = f.zF, .q = f.q, .stage = c.feed1Stage});
     s.feeds.insert(s.feeds.end(), c.moreFeeds.begin(), c.moreFeeds.end());
     s.draws = c.draws;
-    s.R = f.R;
+    // Without a condenser there is no reflux; without a reboiler, xD and xB already fix the column:
+    // the R field would over-specify either.
+    const bool bothEnds = c.condenser != CondenserKind::None && c.reboiler != ReboilerKind::None;
+    if (bothEnds || (c.mode == ColumnMode::Rating && c.condenser != CondenserKind::None)) s.R = f.R;
     if (c.mode == ColumnMode::Rating) {
         s.stages = c.stages;
         s.D = c.D;
@@ -131,6 +136,67 @@ std::optional<std::string> ReadColumnConfigJson(std::string_view text, ColumnCon
     }
     config = std::move(c);
     return std::nullopt;
+}
+
+std::string ColumnConfigCaseValue(const ColumnConfig& config, double zF, double q) {
+    std::string value = ColumnConfigJson(config, zF, q);
+    for (char& c : value) {
+        if (c == '[') c = '(';
+        if (c == ']') c = ')';
+    }
+    return value;
+}
+
+std::optional<std::string> ReadColumnConfigCaseValue(std::string_view value, ColumnConfig& config) {
+    std::string text(value);
+    for (char& c : text) {
+        if (c == '(') c = '[';
+        if (c == ')') c = ']';
+    }
+    return ReadColumnConfigJson(text, config);
+}
+
+ColumnConfig ColumnConfigOfCaseLine(const std::optional<std::string>& line, const std::string& uiLanguage,
+                                    std::string& message) {
+    ColumnConfig config;
+    if (!line) return config;
+    if (const std::optional<std::string> error = ReadColumnConfigCaseValue(*line, config))
+        message = DamagedColumnLineText(*error).In(uiLanguage);
+    return config;
+}
+
+ColumnText DamagedColumnLineText(const std::string& error) {
+    return {"No se puede leer la configuración de la columna guardada con el caso (" + error +
+                "). El caso se abre con sus campos como columna simple.",
+            "The column configuration saved with the case cannot be read (" + error +
+                "). The case opens with its fields as the simple column."};
+}
+
+void CheckOverallEfficiency(ColumnOutcome& o, double E) {
+    if (!o.ok || (E > 0 && E <= 1)) return;
+    o.ok = false;
+    o.error = {Message(MessageId::EfficiencyOutOfRange, "ESP"),
+               Message(MessageId::EfficiencyOutOfRange, "ENG")};
+}
+
+ColumnSpec ColumnSpecOfCase(const ColumnConfig& config, const CaseTexts& fields,
+                            const CalcSettings& settings) {
+    EquilibriumModel model;
+    model.TableMode = settings.TableMode;
+    model.dense = settings.dense;
+    if (!settings.TableMode) model.alpha = ParseNumber(fields.alpha);
+    return ColumnSpecFor(config, model,
+                         ColumnCaseFieldsFrom(fields.zF, fields.q, fields.xD, fields.xB, fields.R),
+                         settings.DecimalSymbol);
+}
+
+ColumnCaseFields ColumnCaseFieldsFrom(const std::string& zF, const std::string& q, const std::string& xD,
+                                      const std::string& xB, const std::string& R) {
+    return {.zF = ParseNumber(zF),
+            .q = ParseNumber(q),
+            .xD = ParseNumber(xD),
+            .xB = ParseNumber(xB),
+            .R = ParseNumber(R)};
 }
 
 } // namespace zorvek

@@ -35,7 +35,8 @@ struct ColumnCaseFields {
 };
 
 // The column of a case: the model, the main fields and the configuration. Rating takes stages and D
-// from the configuration and leaves xD and xB to the solution.
+// from the configuration and leaves xD and xB to the solution. R is left out where the column has no
+// reflux to set (no condenser) or where xD and xB fix it already (a design without a reboiler).
 ColumnSpec ColumnSpecFor(const ColumnConfig& config, const EquilibriumModel& model, const ColumnCaseFields& f,
                          const std::string& decimalSymbol);
 
@@ -50,5 +51,33 @@ std::string ColumnConfigJson(const ColumnConfig& config, double zF, double q);
 // Reads a configuration line; nothing on success, else a one-line error naming the key ("feeds[1].q:
 // expected a number, found a string") and config is left as it was.
 std::optional<std::string> ReadColumnConfigJson(std::string_view text, ColumnConfig& config);
+
+// The line as a case file carries it: a case value cannot hold "[" and "]" (they make the table block),
+// so the JSON's brackets are written as "(" and ")", which the JSON itself never uses outside strings
+// (and the configuration's strings are fixed words). The reader turns them back.
+std::string ColumnConfigCaseValue(const ColumnConfig& config, double zF, double q);
+std::optional<std::string> ReadColumnConfigCaseValue(std::string_view value, ColumnConfig& config);
+
+// Said when a case's configuration line cannot be read: the case opens with its fields as the simple
+// column. error is ReadColumnConfigCaseValue's.
+ColumnText DamagedColumnLineText(const std::string& error);
+
+// The configuration a case opens with, from its line (nothing: the file has none): the simple column when
+// there is no line, and also when the line cannot be read, which message then says in "ESP" or "ENG".
+ColumnConfig ColumnConfigOfCaseLine(const std::optional<std::string>& line, const std::string& uiLanguage,
+                                    std::string& message);
+
+// The main fields' texts as numbers, read as the main window reads them (ParseNumber).
+ColumnCaseFields ColumnCaseFieldsFrom(const std::string& zF, const std::string& q, const std::string& xD,
+                                      const std::string& xB, const std::string& R);
+
+// The overall efficiency E of the case turns the column's theoretical stages into real ones: a solved
+// column with E outside 0 < E <= 1 is refused with the main window's message for it.
+void CheckOverallEfficiency(ColumnOutcome& outcome, double E);
+
+// The column of a saved case: its field texts (alpha read as the window reads it unless the table model
+// is in use), its model settings and its configuration. The numbers' texts follow the settings.
+ColumnSpec ColumnSpecOfCase(const ColumnConfig& config, const CaseTexts& fields,
+                            const CalcSettings& settings);
 
 } // namespace zorvek

@@ -213,11 +213,7 @@ void FormMain::CalcularColumn(Canvas pic, bool impri) {
     ColumnOutcome& o = *column_.outcome;
     // The overall efficiency turns theoretical stages into real ones, as for the simple column.
     const double E = Read(Text15);
-    if (o.ok && !(E > 0 && E <= 1)) {
-        o.ok = false;
-        o.error = {Message(MessageId::EfficiencyOutOfRange, "ESP"),
-                   Message(MessageId::EfficiencyOutOfRange, "ENG")};
-    }
+    CheckOverallEfficiency(o, E);
 
     SetFieldText(Text13, QString());
     SetFieldText(Text14, QString());

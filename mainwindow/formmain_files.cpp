@@ -8,9 +8,11 @@
 #include "casefile.h"
 #include "casehistory.h"
 #include "casemessages.h"
+#include "columncase.h"
 #include "dialogfolders.h"
 #include "files.h"
 #include "formmain.h"
+#include "numtext.h"
 #include "seams.h"
 
 namespace zorvek {
@@ -68,6 +70,15 @@ bool GoOnAfterSavePrompt(FormMain& w) {
     return answer == MsgAnswer::No;
 }
 
+// The column's line after the block: only for a column that is not the simple one, so that a simple case
+// is written byte for byte as before. Feed 1's z and q in it are the fields' as saved.
+std::vector<CaseExtraLine> ColumnCaseExtras(const FormMain& w, const ColumnConfig& config) {
+    if (config.IsSimple()) return {};
+    const double zF = ParseNumber(w.Text3->text().toStdString());
+    const double q = ParseNumber(w.Text2->text().toStdString());
+    return {{std::string(kColumnConfigTag), ColumnConfigCaseValue(config, zF, q)}};
+}
+
 } // namespace
 
 void FormMain::mnu_Archivo_OPEN_Click() {
@@ -122,8 +133,11 @@ bool FormMain::Save(const QString& path) {
     CaseModel model = CaseModel::None;
     if (OptVOL->isChecked()) model = CaseModel::Alpha;
     if (OptTAB->isChecked()) model = CaseModel::Table;
-    // Where a table from components came from follows the block; a case without one is as before.
-    const std::string text = CaseFileText(fields, model, TablaELV) + CaseExtrasText(EnergyCaseExtras());
+    // Where a table from components came from, and a general column's configuration, follow the block;
+    // a case without them is as before.
+    std::vector<CaseExtraLine> extras = EnergyCaseExtras();
+    for (CaseExtraLine& line : ColumnCaseExtras(*this, column_.config)) extras.push_back(std::move(line));
+    const std::string text = CaseFileText(fields, model, TablaELV) + CaseExtrasText(extras);
 
     BusyCursor busy;
     FileError error;
@@ -161,6 +175,16 @@ void FormMain::Abrir(const QString& path) {
         const std::optional<std::string>& value = read.fields[static_cast<int>(field)];
         if (value) FieldOf(*this, field)->setText(QString::fromStdString(*value));
     }
+    // The column goes with the fields, whatever becomes of the table; a line that cannot be read leaves
+    // the fields as they are, in the simple column, and says why.
+    std::string columnMessage;
+    column_.config = ColumnConfigOfCaseLine(FindExtraValue(read.extras, kColumnConfigTag),
+                                            appState().LanguageStd(), columnMessage);
+    const auto sayColumn = [&] {
+        if (!columnMessage.empty())
+            seams().messageBox(this, MessageRequest{MsgIcon::Warning, MsgButtons::Ok, "ZORVEK",
+                                                    QString::fromStdString(columnMessage) + "\r\n" + path});
+    };
     if (read.status == CaseReadStatus::BadFormat) {
         busy.Restore();
         ShowError(this, QString::fromStdString(
@@ -173,6 +197,7 @@ void FormMain::Abrir(const QString& path) {
         // The table in use stays as it was: the rows were read into scratch storage.
         busy.Restore();
         ShowError(this, QString::fromStdString(read.message));
+        sayColumn();
         return;
     }
     TablaELV = read.table;
@@ -192,6 +217,7 @@ void FormMain::Abrir(const QString& path) {
     Modified = false;
     DocumentName = path;
     AddRecentCase(path);
+    sayColumn();
 }
 
 } // namespace zorvek

@@ -25,7 +25,11 @@ PageSource WindowPages(FormMain& w) {
     source.Informe = [&w] {
         return w.CalculationErrorShows() ? std::string() : Informe(w.ReportFieldsShown());
     };
-    source.StageListing = [&w] { return w.StageListing.toStdString(); };
+    source.StageListing = [&w] {
+        const ReportFields f = w.ReportFieldsShown();
+        return f.column ? ColumnStageListingText(f.column->outcome, f.UiLanguage, f.DecimalSymbol)
+                        : w.StageListing.toStdString();
+    };
     source.CalcularOnPage = [&w](DiagramCanvas& canvas) {
         w.PrintCanvas = &canvas;
         w.Calcular(FormMain::Canvas::Picture1, true);

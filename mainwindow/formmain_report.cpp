@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "appstate.h"
+#include "columncase.h"
 #include "files.h"
 #include "formmain.h"
 #include "programfiles.h"
@@ -82,6 +83,9 @@ ReportFields FormMain::ReportFieldsShown() const {
     f.FeedState = w.Label1[15]->text().toStdString();
     f.UiLanguage = appState().LanguageStd();
     f.DecimalSymbol = appState().DecimalStd();
+    // A general column reports its own solution, the one the last calculation drew.
+    if (!column_.config.IsSimple() && column_.outcome)
+        f.column = ColumnReportData{column_.spec, *column_.outcome};
     return f;
 }
 

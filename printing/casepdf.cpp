@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "casepages.h"
+#include "columndiagram.h"
 #include "pdfexport.h"
 #include "printtexts.h"
+#include "summary.h"
 
 namespace zorvek {
 
@@ -21,6 +23,33 @@ std::optional<std::string> WriteCasePdf(const std::string& path, const CaseTexts
     if (ExportPdf(file, CasePageSource(c), &error)) return std::nullopt;
     return (Pick(printtext::PdfWriteFailed, c.UiLanguage) + " " + file +
             " - Error : " + QString::number(error.code) + " - " + error.description)
+        .toStdString();
+}
+
+std::optional<std::string> WriteColumnCasePdf(const std::string& path, const ReportFields& f) {
+    const std::unique_ptr<QGuiApplication> app = EnsureGuiApplication();
+    if (!f.column) return std::string("no column");
+    const ColumnOutcome& outcome = f.column->outcome;
+    const QString lang = QString::fromStdString(f.UiLanguage);
+    if (!outcome.ok) return outcome.error.In(f.UiLanguage);
+    PageSource source;
+    source.UiLanguage = lang;
+    source.Informe = [f] { return Informe(f); };
+    source.StageListing = [f] {
+        return ColumnStageListingText(f.column->outcome, f.UiLanguage, f.DecimalSymbol);
+    };
+    source.CalcularOnPage = [f, lang](DiagramCanvas& canvas) {
+        DiagramOptions options;
+        options.UiLanguage = lang;
+        options.DecimalSymbol = QString::fromStdString(f.DecimalSymbol);
+        AxisTitlesFor(QString::fromStdString(f.Text16), lang, options.AxisTitleX, options.AxisTitleY);
+        DrawColumnDiagram(canvas, f.column->outcome, options);
+    };
+    const QString file = QString::fromStdString(path);
+    FileError error;
+    if (ExportPdf(file, source, &error)) return std::nullopt;
+    return (Pick(printtext::PdfWriteFailed, lang) + " " + file + " - Error : " + QString::number(error.code) +
+            " - " + error.description)
         .toStdString();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "design.h"
+#include "reportfields.h"
 
 namespace zorvek {
 
@@ -13,5 +14,9 @@ namespace zorvek {
 std::optional<std::string> WriteCasePdf(const std::string& path, const CaseTexts& fields,
                                         const std::string& nameA, const std::string& nameB,
                                         const CalcSettings& settings, int lastPointIndex);
+
+// The same pages of a case holding a general column (f.column, solved): its summary, its diagram and its
+// stage table with the feed and draw stages marked.
+std::optional<std::string> WriteColumnCasePdf(const std::string& path, const ReportFields& f);
 
 } // namespace zorvek

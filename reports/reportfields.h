@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "columnsolution.h"
 #include "design.h"
 #include "energysection.h"
 
@@ -27,6 +28,8 @@ struct ReportFields {
     std::string DecimalSymbol = ".";
     // The energy balance, when the equilibrium came from components: a section after the plates.
     std::optional<EnergyReport> energy;
+    // A general column (not the simple one): the reports are the column's, from its own outcome.
+    std::optional<ColumnReportData> column;
 
     const std::string& Text(ResultText t) const { return results[t]; }
 };

@@ -5,6 +5,7 @@
 namespace zorvek {
 
 std::string ResultsSummaryText(const ReportFields& f) {
+    if (f.column) return ColumnSummaryText(f);
     const std::string crlf = "\r\n";
     const auto L = [&](const std::string& esp, const std::string& eng) {
         return Lang(f.UiLanguage, esp, eng);

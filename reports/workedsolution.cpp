@@ -344,10 +344,12 @@ std::string EscapeDecimal(const std::string& text, const std::string& decimalSym
 }
 
 WorkedSolution HTFC_Informe_ENG(const ReportFields& f, const std::string& imageName) {
+    if (f.column) return ComposeColumnSolution(f, imageName, "ENG");
     return Compose(kEnglish, f, imageName);
 }
 
 WorkedSolution HTFC_Informe_ESP(const ReportFields& f, const std::string& imageName) {
+    if (f.column) return ComposeColumnSolution(f, imageName, "ESP");
     return Compose(kSpanish, f, imageName);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "casepages.h"
+#include "columndiagram.h"
 #include "imagecanvas.h"
 #include "mccabediagram.h"
 #include "reportfiles.h"
@@ -35,6 +36,30 @@ std::optional<std::string> WriteCaseReport(const std::string& folder, const Case
     }
     ReportFields shown = ReportFieldsFromOutcome(fields, nameA, nameB, outcome, settings, lastPointIndex);
     shown.energy = energy;
+    const ReportFilesResult files = WriteReportFiles(QString::fromStdString(folder), picture, shown);
+    if (!files.ok) return files.error.toStdString();
+    if (written) *written = {files.document.toStdString(), files.image.toStdString()};
+    return std::nullopt;
+}
+
+std::optional<std::string> WriteColumnCaseReport(const std::string& folder, const ReportFields& shown,
+                                                 CaseReportFiles* written) {
+    const std::unique_ptr<QGuiApplication> app = EnsureGuiApplication();
+    if (!shown.column) return std::string("no column");
+    if (!shown.column->outcome.ok) return shown.column->outcome.error.In(shown.UiLanguage);
+    QImage picture(700, 700, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QFont font("Arial");
+        font.setPixelSize(11);
+        ImageCanvas canvas(picture, CanvasIdentity::Picture4, font);
+        DiagramOptions options;
+        options.UiLanguage = QString::fromStdString(shown.UiLanguage);
+        options.DecimalSymbol = QString::fromStdString(shown.DecimalSymbol);
+        AxisTitlesFor(QString::fromStdString(shown.Text16), options.UiLanguage, options.AxisTitleX,
+                      options.AxisTitleY);
+        DrawColumnDiagram(canvas, shown.column->outcome, options);
+    }
     const ReportFilesResult files = WriteReportFiles(QString::fromStdString(folder), picture, shown);
     if (!files.ok) return files.error.toStdString();
     if (written) *written = {files.document.toStdString(), files.image.toStdString()};

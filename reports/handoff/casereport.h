@@ -7,6 +7,7 @@
 
 #include "design.h"
 #include "energysection.h"
+#include "reportfields.h"
 
 namespace zorvek {
 
@@ -22,5 +23,10 @@ std::optional<std::string> WriteCaseReport(const std::string& folder, const Case
                                            const CalcSettings& settings, int lastPointIndex,
                                            const std::optional<EnergyReport>& energy = std::nullopt,
                                            CaseReportFiles* written = nullptr);
+
+// The same for a case holding a general column (shown.column, solved): its diagram and its worked
+// solution.
+std::optional<std::string> WriteColumnCaseReport(const std::string& folder, const ReportFields& shown,
+                                                 CaseReportFiles* written = nullptr);
 
 } // namespace zorvek

@@ -2,14 +2,17 @@
 // configuration is the engine's column, and a damaged line is refused with the key it names.
 #include <gtest/gtest.h>
 
+#include "casefile.h"
 #include "columncase.h"
 
 using namespace zorvek;
 
-TEST(ColumnCase, EveryConfigurationReadsBackExactly) {
+namespace {
+
+// Every kind of configuration a case may hold.
+std::vector<ColumnConfig> Configurations() {
     ColumnConfig twoFeeds;
     twoFeeds.condenser = CondenserKind::Partial;
-    twoFeeds.feed1F = 100;
     twoFeeds.feed1Stage = 6;
     twoFeeds.moreFeeds = {{.F = 1.0 / 3.0, .z = 0.1 + 0.2, .q = -0.25, .stage = {}}};
     twoFeeds.draws = {{.phase = DrawPhase::Liquid, .F = 10, .composition = 0.8, .stage = {}},
@@ -22,13 +25,21 @@ TEST(ColumnCase, EveryConfigurationReadsBackExactly) {
     rating.stages = 12;
     rating.D = 41.7;
     ColumnConfig enriching;
-    enriching.condenser = CondenserKind::Total;
     enriching.reboiler = ReboilerKind::None;
     ColumnConfig stripping;
     stripping.condenser = CondenserKind::None;
     stripping.reboiler = ReboilerKind::Total;
+    ColumnConfig manyDraws;
+    for (int i = 0; i < 5; ++i)
+        manyDraws.draws.push_back(
+            {.phase = DrawPhase::Vapour, .F = 1.0 + i, .composition = {}, .stage = 2 + i});
+    return {ColumnConfig{}, twoFeeds, steam, rating, enriching, stripping, manyDraws};
+}
 
-    for (const ColumnConfig& c : {ColumnConfig{}, twoFeeds, steam, rating, enriching, stripping}) {
+} // namespace
+
+TEST(ColumnCase, EveryConfigurationReadsBackExactly) {
+    for (const ColumnConfig& c : Configurations()) {
         const std::string line = ColumnConfigJson(c, 0.46, 0.5);
         SCOPED_TRACE(line);
         EXPECT_EQ(line.find_first_of("<>\r\n"), std::string::npos); // safe as a case value
@@ -38,7 +49,7 @@ TEST(ColumnCase, EveryConfigurationReadsBackExactly) {
         EXPECT_EQ(back, c);
     }
     EXPECT_TRUE(ColumnConfig{}.IsSimple());
-    EXPECT_FALSE(steam.IsSimple());
+    for (size_t i = 1; i < Configurations().size(); ++i) EXPECT_FALSE(Configurations()[i].IsSimple());
 }
 
 TEST(ColumnCase, TheSimpleConfigurationIsTheEnginesColumn) {
@@ -93,5 +104,105 @@ TEST(ColumnCase, DamagedLinesAreRefusedAndLeaveTheConfiguration) {
         ASSERT_TRUE(error) << c.line;
         EXPECT_NE(error->find(c.error), std::string::npos) << *error;
         EXPECT_EQ(config.feed1F, 55);
+    }
+}
+
+TEST(ColumnCase, TheCaseFileCarriesEveryConfigurationAfterItsBlock) {
+    CaseFieldTexts fields;
+    FieldText(fields, CaseField::ALPHA) = "2";
+    FieldText(fields, CaseField::ZF) = "0.46";
+    const EquilibriumTable table = DefaultEquilibriumTable();
+    const std::string plain = CaseFileText(fields, CaseModel::Alpha, table);
+    const CaseReadResult plainRead = ReadCaseText(plain, "ENG");
+    for (const ColumnConfig& c : Configurations()) {
+        const std::string value = ColumnConfigCaseValue(c, 0.46, 0.5);
+        SCOPED_TRACE(value);
+        const std::string text = plain + CaseExtrasText({{std::string(kColumnConfigTag), value}});
+        // The line is written whole: nothing a case value refuses is in it.
+        EXPECT_EQ(text, plain + "<COLUMN=" + value + ">\r\n");
+        const CaseReadResult read = ReadCaseText(text, "ENG");
+        EXPECT_EQ(read.fields, plainRead.fields); // the specified reading is untouched
+        EXPECT_EQ(read.status, plainRead.status);
+        EXPECT_EQ(read.table, plainRead.table);
+        const std::optional<std::string> line = FindExtraValue(read.extras, kColumnConfigTag);
+        ASSERT_TRUE(line);
+        ColumnConfig back;
+        back.feed1F = -1;
+        ASSERT_FALSE(ReadColumnConfigCaseValue(*line, back));
+        EXPECT_EQ(back, c);
+    }
+    EXPECT_FALSE(FindExtraValue(plainRead.extras, kColumnConfigTag)); // an older file: no line at all
+}
+
+TEST(ColumnCase, DamagedCaseLinesSayWhatAndKeepTheConfiguration) {
+    for (const char* value : {"", "{\"feeds\":({\"F\":\"x\",\"z\":0.4})}", "(", "{\"feeds\":({\"F\":1})"}) {
+        ColumnConfig config;
+        config.feed1F = 55;
+        const auto error = ReadColumnConfigCaseValue(value, config);
+        ASSERT_TRUE(error) << value;
+        EXPECT_EQ(config.feed1F, 55);
+        const ColumnText message = DamagedColumnLineText(*error);
+        EXPECT_NE(message.eng.find(*error), std::string::npos);
+        EXPECT_NE(message.esp.find(*error), std::string::npos);
+        EXPECT_NE(message.eng.find("simple column"), std::string::npos);
+        EXPECT_NE(message.esp.find("columna simple"), std::string::npos);
+        std::string said;
+        EXPECT_TRUE(ColumnConfigOfCaseLine(std::string(value), "ESP", said).IsSimple());
+        EXPECT_EQ(said, message.esp);
+    }
+    std::string said;
+    EXPECT_TRUE(ColumnConfigOfCaseLine(std::nullopt, "ENG", said).IsSimple()); // no line: an older file
+    EXPECT_EQ(said, "");
+}
+
+TEST(ColumnCase, TheFieldsAreReadAsTheWindowReadsThem) {
+    const ColumnCaseFields f = ColumnCaseFieldsFrom(" 0,46", "0.5", "0.85", ".17", "3 ");
+    EXPECT_EQ(f.zF, 0.46);
+    EXPECT_EQ(f.q, 0.5);
+    EXPECT_EQ(f.xD, 0.85);
+    EXPECT_EQ(f.xB, 0.17);
+    EXPECT_EQ(f.R, 3);
+}
+
+TEST(ColumnCase, AColumnWithOneEndTakesTheFieldsItCanUse) {
+    EquilibriumModel model;
+    model.alpha = 2.5;
+    ColumnConfig stripping;
+    stripping.condenser = CondenserKind::None;
+    ColumnConfig enriching; // its feed enters below the last stage as a saturated vapour
+    enriching.reboiler = ReboilerKind::None;
+    const struct {
+        ColumnConfig config;
+        ColumnCaseFields fields;
+    } cases[] = {
+        {stripping, {.zF = 0.5, .q = 1, .xD = 0.6, .xB = 0.05, .R = 3}},
+        {enriching, {.zF = 0.5, .q = 0, .xD = 0.9, .xB = 0.3, .R = 3}},
+    };
+    for (const auto& c : cases) {
+        const ColumnSpec s = ColumnSpecFor(c.config, model, c.fields, ".");
+        EXPECT_FALSE(s.R);
+        const ColumnOutcome o = SolveColumn(s);
+        ASSERT_TRUE(o.ok) << o.error.eng;
+        EXPECT_EQ(o.xD, c.fields.xD);
+        EXPECT_EQ(o.xB, c.fields.xB);
+    }
+}
+
+TEST(ColumnCase, TheOverallEfficiencyOfTheCaseIsChecked) {
+    EquilibriumModel model;
+    model.alpha = 2;
+    const ColumnSpec s =
+        ColumnSpecFor(ColumnConfig{}, model, {.zF = 0.46, .q = 0.5, .xD = 0.85, .xB = 0.17, .R = 3}, ".");
+    for (const double E : {1.0, 0.5, 1e-9}) {
+        ColumnOutcome o = SolveColumn(s);
+        CheckOverallEfficiency(o, E);
+        EXPECT_TRUE(o.ok) << E;
+    }
+    for (const double E : {0.0, -1.0, 1.5}) {
+        ColumnOutcome o = SolveColumn(s);
+        CheckOverallEfficiency(o, E);
+        EXPECT_FALSE(o.ok) << E;
+        EXPECT_FALSE(o.error.eng.empty());
+        EXPECT_FALSE(o.error.esp.empty());
     }
 }

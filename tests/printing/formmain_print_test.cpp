@@ -19,6 +19,7 @@
 #include "printtexts.h"
 #include "recordingdevice.h"
 #include "seams.h"
+#include "workedsolution.h"
 
 using namespace zorvek;
 using zorvek::test::RecordedPage;
@@ -283,3 +284,44 @@ TEST_F(PrintCommandTest, PdfExportReportsAFileThatCannotBeWritten) {
 }
 
 } // namespace
+
+// A general column prints its own summary and its stage table with the feed and draw stages marked, and
+// "View report" composes its worked solution; back to the simple column, the pages are the engine's.
+TEST_F(PrintCommandTest, AGeneralColumnPrintsAndReportsItsOwnSolution) {
+    ColumnConfig config;
+    config.moreFeeds = {{.F = 50, .z = 0.3, .q = 0.5, .stage = {}}};
+    config.draws = {{.phase = DrawPhase::Liquid, .F = 10, .composition = 0.8, .stage = {}}};
+    form_->SetColumnConfiguration(config);
+    const ReportFields shown = form_->ReportFieldsShown();
+    ASSERT_TRUE(shown.column);
+    ASSERT_TRUE(shown.column->outcome.ok) << shown.column->outcome.error.eng;
+    const ColumnOutcome& o = shown.column->outcome;
+    const WorkedSolution solution = ComposeWorkedSolution(shown, "mcth_temp1.jpg");
+    EXPECT_NE(solution.statement.find("Feed 2: &+IF&-I_2 = 50"), std::string::npos);
+    EXPECT_NE(solution.solution.find("Section " + std::to_string(o.sections.size())), std::string::npos);
+
+    AnswerDialog("1", true, false, true);
+    form_->mnu_Archivo_PRINT_Click();
+    EXPECT_EQ(PageKinds(), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(device_->pages.front().Has("Feed 2: F = 50, z = 0.3, q = 0.5, optimal stage"));
+    // Whole printed lines.
+    const auto hasLine = [](const RecordedPage& page, const QString& start, const QString& end) {
+        for (const zorvek::test::RecordedText& t : page.texts)
+            if (t.text.startsWith(start) && t.text.endsWith(end)) return true;
+        return false;
+    };
+    EXPECT_TRUE(
+        hasLine(device_->pages.front(), "Draw 1: stage " + QString::number(o.draws[0].stage), "x = 0.8"));
+    EXPECT_TRUE(hasLine(device_->pages.back(), QString("%1  ").arg(o.feeds[1].stage, 5), "<- F2"));
+    EXPECT_TRUE(hasLine(device_->pages.back(), QString("%1  ").arg(o.draws[0].stage, 5), "<- S1"));
+    EXPECT_TRUE(device_->pages.back().Has("F: the feed enters; S: the side draw leaves"));
+
+    device_->pages.clear();
+    form_->SetColumnConfiguration(ColumnConfig{});
+    EXPECT_FALSE(form_->ReportFieldsShown().column);
+    AnswerDialog("1", true, false, true);
+    form_->mnu_Archivo_PRINT_Click();
+    ASSERT_EQ(PageKinds(), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(device_->pages.front().Has("Distillate:  Xd = 0.85"));
+    EXPECT_FALSE(hasLine(device_->pages.back(), "", "<- F1"));
+}

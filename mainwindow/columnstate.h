@@ -4,6 +4,7 @@
 // window of one feed.
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "column.h"
@@ -21,6 +22,9 @@ class FormColumn;
 
 struct ColumnState {
     ColumnConfig config;
+    // A column line the opened file held but that could not be read: written back unchanged while the
+    // column stays the simple one it opened as, so that saving the case loses nothing of the file.
+    std::optional<std::string> unreadLine;
     std::optional<ColumnOutcome> outcome; // the last Calcular's, while the configuration is not simple
     DesignOutcome background;             // the background alone: exports draw the column over it
     ColumnSpec spec;                      // the column solved

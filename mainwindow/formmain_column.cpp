@@ -35,11 +35,13 @@ const ColumnConfig& FormMain::ColumnConfiguration() const {
 }
 
 void FormMain::SetColumnConfiguration(const ColumnConfig& config) {
+    if (!(config == column_.config)) column_.unreadLine.reset(); // a column chosen replaces the line
     column_.config = config;
     Calcular();
 }
 
 void FormMain::StoreColumnConfiguration(const ColumnConfig& config) {
+    if (!(config == column_.config)) column_.unreadLine.reset();
     column_.config = config;
 }
 

@@ -137,6 +137,8 @@ bool FormMain::Save(const QString& path) {
     // a case without them is as before.
     std::vector<CaseExtraLine> extras = EnergyCaseExtras();
     for (CaseExtraLine& line : ColumnCaseExtras(*this, column_.config)) extras.push_back(std::move(line));
+    if (column_.config.IsSimple() && column_.unreadLine)
+        extras.push_back({std::string(kColumnConfigTag), *column_.unreadLine});
     const std::string text = CaseFileText(fields, model, TablaELV) + CaseExtrasText(extras);
 
     BusyCursor busy;
@@ -178,8 +180,10 @@ void FormMain::Abrir(const QString& path) {
     // The column goes with the fields, whatever becomes of the table; a line that cannot be read leaves
     // the fields as they are, in the simple column, and says why.
     std::string columnMessage;
-    column_.config = ColumnConfigOfCaseLine(FindExtraValue(read.extras, kColumnConfigTag),
-                                            appState().LanguageStd(), columnMessage);
+    const std::optional<std::string> columnLine = FindExtraValue(read.extras, kColumnConfigTag);
+    column_.config = ColumnConfigOfCaseLine(columnLine, appState().LanguageStd(), columnMessage);
+    column_.unreadLine.reset();
+    if (!columnMessage.empty()) column_.unreadLine = columnLine;
     const auto sayColumn = [&] {
         if (!columnMessage.empty())
             seams().messageBox(this, MessageRequest{MsgIcon::Warning, MsgButtons::Ok, "ZORVEK",

@@ -108,6 +108,13 @@ TEST_F(DocumentTest, ADamagedColumnLineOpensTheFieldsAndSaysWhy) {
         EXPECT_EQ(messages[0].icon, MsgIcon::Warning);
         EXPECT_TRUE(messages[0].text.contains(c.said)) << messages[0].text.toStdString();
         EXPECT_TRUE(messages[0].text.contains(path));
+        // Saved again, the file keeps the line it could not read, until a column is chosen.
+        ASSERT_TRUE(form->Save(Path("resaved.mct")));
+        EXPECT_TRUE(Bytes(Path("resaved.mct")).endsWith(c.line)) << Bytes(Path("resaved.mct")).constData();
+        form->SetColumnConfiguration(TwoFeedsAndADraw());
+        form->SetColumnConfiguration(ColumnConfig{});
+        ASSERT_TRUE(form->Save(Path("resaved.mct")));
+        EXPECT_FALSE(Bytes(Path("resaved.mct")).contains("COLUMN"));
     }
 }
 

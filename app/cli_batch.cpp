@@ -49,11 +49,11 @@ struct RunEnergy {
     energy::Bilingual problem;
 };
 
-RunEnergy EnergyOf(const EquilibriumSpec& equilibrium, const ResolvedEquilibrium& resolved,
-                   const batch::BatchSpec& spec, const batch::BatchResult& r, const std::string& lang,
+RunEnergy EnergyOf(const EquilibriumInput& equilibrium, const ResolvedEquilibrium& resolved,
+                   const batch::BatchInput& plan, const batch::BatchResult& r, const std::string& lang,
                    const std::string& ds) {
     RunEnergy e;
-    if (equilibrium.kind != EquilibriumSpec::Kind::System) return e;
+    if (equilibrium.kind != EquilibriumInput::Kind::System) return e;
     e.components = true;
     CliEnergyRun run;
     (void)PrepareCliEnergy(resolved.vle.origin, lang, ds, run); // a data file error is kept in run.error
@@ -61,7 +61,7 @@ RunEnergy EnergyOf(const EquilibriumSpec& equilibrium, const ResolvedEquilibrium
         e.problem = run.error;
         return e;
     }
-    e.outcome = energy::BatchReboilerEnergy(*run.pair, resolved.model, spec, r, ds);
+    e.outcome = energy::BatchReboilerEnergy(*run.pair, resolved.model, plan, r, ds);
     if (!e.outcome->ok()) e.problem = e.outcome->message;
     return e;
 }
@@ -94,9 +94,9 @@ std::string EnergyJson(const RunEnergy& e) {
 
 } // namespace
 
-std::optional<std::string> ReadBatchSpec(const json::Value& input, batch::BatchSpec& spec) {
+std::optional<std::string> ReadBatchInput(const json::Value& input, batch::BatchInput& plan) {
     json::Fields f(input, "");
-    f.Any("equilibrium"); // read by ReadEquilibriumSpec
+    f.Any("equilibrium"); // read by ReadEquilibriumInput
     auto required = [&](const char* key) {
         if (f.ok() && !f.Has(key)) f.Fail(std::string("missing key ") + key);
     };
@@ -105,39 +105,39 @@ std::optional<std::string> ReadBatchSpec(const json::Value& input, batch::BatchS
     required("x0");
     required("mode");
     required("stop");
-    if (const std::optional<double> W0 = f.Number("charge")) spec.W0 = *W0;
-    if (const std::optional<double> x0 = f.Number("x0")) spec.x0 = *x0;
+    if (const std::optional<double> W0 = f.Number("charge")) plan.W0 = *W0;
+    if (const std::optional<double> x0 = f.Number("x0")) plan.x0 = *x0;
     if (const std::optional<std::string> mode = f.String("mode")) {
         bool known = false;
         for (const ModeName& m : kModes)
             if (*mode == m.name) {
-                spec.mode = m.mode;
+                plan.mode = m.mode;
                 known = true;
             }
         if (!known)
             f.Fail("mode: expected \"simple\", \"constant-R\" or \"constant-xD\", found \"" + *mode + "\"");
     }
-    const bool column = spec.mode != batch::Mode::Simple;
+    const bool column = plan.mode != batch::Mode::Simple;
     // Each mode takes its own keys: stages for a column, R or xD for its way of running.
     auto only = [&](const char* key, bool applies, const char* what) {
         if (!f.ok()) return;
         if (applies && !f.Has(key)) f.Fail(std::string("missing key ") + key + " (" + what + ")");
         if (!applies && f.Has(key))
-            f.Fail(std::string(key) + ": not used by mode " + kModes[int(spec.mode)].name);
+            f.Fail(std::string(key) + ": not used by mode " + kModes[int(plan.mode)].name);
     };
     only("stages", column, "stages, the still included");
-    only("R", spec.mode == batch::Mode::ConstantReflux, "the reflux ratio");
-    only("xD", spec.mode == batch::Mode::ConstantDistillate, "the distillate composition");
-    if (const std::optional<int> N = f.Integer("stages")) spec.stages = *N;
-    if (const std::optional<double> R = f.Number("R")) spec.R = *R;
-    if (const std::optional<double> xD = f.Number("xD")) spec.xD = *xD;
+    only("R", plan.mode == batch::Mode::ConstantReflux, "the reflux ratio");
+    only("xD", plan.mode == batch::Mode::ConstantDistillate, "the distillate composition");
+    if (const std::optional<int> N = f.Integer("stages")) plan.stages = *N;
+    if (const std::optional<double> R = f.Number("R")) plan.R = *R;
+    if (const std::optional<double> xD = f.Number("xD")) plan.xD = *xD;
     if (const json::Value* stop = f.Object("stop")) {
         json::Fields s(*stop, "stop");
         int given = 0;
         for (const StopName& k : kStops) {
             if (const std::optional<double> v = s.Number(k.key)) {
-                spec.stop = k.kind;
-                spec.stopValue = *v;
+                plan.stop = k.kind;
+                plan.stopValue = *v;
                 ++given;
             }
         }
@@ -145,7 +145,7 @@ std::optional<std::string> ReadBatchSpec(const json::Value& input, batch::BatchS
         if (s.ok() && given != 1) s.Fail("stop: give exactly one of xW, W, fraction, xDavg and Rmax");
         if (!s.ok()) f.Fail(*s.error());
     }
-    if (const std::optional<double> V = f.Number("boilup")) spec.boilup = *V;
+    if (const std::optional<double> V = f.Number("boilup")) plan.boilup = *V;
     f.Finish();
     return f.error();
 }
@@ -158,10 +158,10 @@ int RunBatchCommand(const std::string& path, bool json, const std::string& lang,
         err << "zorvek-cli: " << error << "\n";
         return kExitUsage;
     }
-    batch::BatchSpec spec;
-    EquilibriumSpec equilibrium;
-    std::optional<std::string> problem = ReadBatchSpec(input, spec);
-    if (!problem) problem = ReadEquilibriumSpec(*input.Find("equilibrium"), "equilibrium", equilibrium);
+    batch::BatchInput plan;
+    EquilibriumInput equilibrium;
+    std::optional<std::string> problem = ReadBatchInput(input, plan);
+    if (!problem) problem = ReadEquilibriumInput(*input.Find("equilibrium"), "equilibrium", equilibrium);
     ResolvedEquilibrium resolved;
     if (!problem) problem = ResolveEquilibrium(equilibrium, lang, ds, resolved);
     if (problem) {
@@ -169,7 +169,7 @@ int RunBatchCommand(const std::string& path, bool json, const std::string& lang,
             << "\n";
         return kExitUsage;
     }
-    const batch::BatchResult r = batch::SolveBatch(spec, resolved.model);
+    const batch::BatchResult r = batch::SolveBatch(plan, resolved.model);
     if (!r.ok) {
         const std::string esp = batch::MessageText(r.problem, "ESP", ds);
         const std::string eng = batch::MessageText(r.problem, "ENG", ds);
@@ -181,7 +181,7 @@ int RunBatchCommand(const std::string& path, bool json, const std::string& lang,
         return kExitRejected;
     }
     const batch::BatchPoint& e = r.end;
-    const RunEnergy energy = EnergyOf(equilibrium, resolved, spec, r, lang, ds);
+    const RunEnergy energy = EnergyOf(equilibrium, resolved, plan, r, lang, ds);
     if (json) {
         out << "{\"ok\": true, \"W\": " << JsonNumber(e.W) << ", \"xW\": " << JsonNumber(e.xW)
             << ", \"D\": " << JsonNumber(e.D) << ", \"xDavg\": " << JsonNumber(e.xDavg)
@@ -195,7 +195,7 @@ int RunBatchCommand(const std::string& path, bool json, const std::string& lang,
                 << JsonNumber(p.xD) << ", " << JsonNumber(p.R) << "]";
         }
         out << "], \"times\": ";
-        if (spec.boilup) {
+        if (plan.boilup) {
             out << "[";
             for (size_t i = 0; i < r.curve.size(); ++i) out << (i ? ", " : "") << Json(r.curve[i].time);
             out << "]";

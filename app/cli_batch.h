@@ -14,8 +14,8 @@
 
 namespace zorvek {
 
-// The run a batch input file asks for (its equilibrium is read by ReadEquilibriumSpec).
-std::optional<std::string> ReadBatchSpec(const json::Value& input, batch::BatchSpec& spec);
+// The run a batch input file asks for (its equilibrium is read by ReadEquilibriumInput).
+std::optional<std::string> ReadBatchInput(const json::Value& input, batch::BatchInput& plan);
 
 // Runs --batch: reads the file, resolves the equilibrium, solves and writes to out (errors to err).
 int RunBatchCommand(const std::string& path, bool json, const std::string& uiLanguage,

@@ -153,8 +153,8 @@ int RunColumnCli(const ColumnCliRequest& request, std::ostream& out, std::ostrea
         err << "zorvek-cli: " << *e << "\n";
         return 2;
     }
-    EquilibriumSpec equilibrium;
-    if (auto e = ReadEquilibriumSpec(*column.equilibrium, "equilibrium", equilibrium)) {
+    EquilibriumInput equilibrium;
+    if (auto e = ReadEquilibriumInput(*column.equilibrium, "equilibrium", equilibrium)) {
         err << "zorvek-cli: " << *e << "\n";
         return 2;
     }
@@ -163,9 +163,9 @@ int RunColumnCli(const ColumnCliRequest& request, std::ostream& out, std::ostrea
         err << *e << "\n";
         return 2;
     }
-    column.spec.model = resolved.model;
-    column.spec.DecimalSymbol = request.decimal;
-    const ColumnOutcome outcome = SolveColumn(column.spec);
+    column.plan.model = resolved.model;
+    column.plan.DecimalSymbol = request.decimal;
+    const ColumnOutcome outcome = SolveColumn(column.plan);
     if (!request.savePath.empty())
         if (auto e = SaveColumnAsCase(request.savePath, column, resolved, equilibrium, outcome, request.lang,
                                       request.decimal)) {

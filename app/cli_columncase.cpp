@@ -35,7 +35,7 @@ ColumnConfig ColumnOfCaseFile(const std::vector<CaseExtraLine>& extras, const st
 
 ColumnOutcome SolveColumnCase(const ColumnConfig& config, const CaseTexts& fields,
                               const CalcSettings& settings) {
-    ColumnOutcome outcome = SolveColumn(ColumnSpecOfCase(config, fields, settings));
+    ColumnOutcome outcome = SolveColumn(ColumnInputOfCase(config, fields, settings));
     CheckOverallEfficiency(outcome, ParseNumber(fields.E));
     return outcome;
 }
@@ -57,8 +57,8 @@ ReportFields ColumnCaseReportFields(const ColumnConfig& config, const CaseTexts&
     f.LastPointIndex = lastPointIndex;
     f.UiLanguage = settings.UiLanguage;
     f.DecimalSymbol = settings.DecimalSymbol;
-    const ColumnSpec spec = ColumnSpecOfCase(config, fields, settings);
-    f.column = ColumnReportData{spec, SolveColumnCase(config, fields, settings)};
+    const ColumnInput plan = ColumnInputOfCase(config, fields, settings);
+    f.column = ColumnReportData{plan, SolveColumnCase(config, fields, settings)};
     return f;
 }
 
@@ -70,9 +70,9 @@ std::vector<CaseExtraLine> ColumnCaseLines(const ColumnConfig& config, const Cas
 
 std::optional<std::string> SaveColumnAsCase(const std::string& path, const ColumnRequest& request,
                                             const ResolvedEquilibrium& resolved,
-                                            const EquilibriumSpec& equilibrium, const ColumnOutcome& outcome,
+                                            const EquilibriumInput& equilibrium, const ColumnOutcome& outcome,
                                             const std::string& uiLanguage, const std::string& decimalSymbol) {
-    const ColumnSpec& s = request.spec;
+    const ColumnInput& s = request.plan;
     if (s.RoverRmin || s.boilup || s.murphree != 1)
         return std::string(
             "zorvek-cli: --save: a case holds the reflux ratio R and the overall efficiency; a "
@@ -95,7 +95,7 @@ std::optional<std::string> SaveColumnAsCase(const std::string& path, const Colum
     CaseTexts fields; // alpha and E keep their start-up texts where the column has none
     const auto number = [&](double v) { return FieldNumber(v, decimalSymbol); };
     std::replace(fields.alpha.begin(), fields.alpha.end(), '.', decimalSymbol.front());
-    if (equilibrium.kind == EquilibriumSpec::Kind::Alpha) fields.alpha = number(equilibrium.alpha);
+    if (equilibrium.kind == EquilibriumInput::Kind::Alpha) fields.alpha = number(equilibrium.alpha);
     fields.zF = number(s.feeds[0].z);
     fields.q = number(s.feeds[0].q);
     if (s.R) fields.R = number(*s.R); // a column without it leaves the field as it starts
@@ -116,9 +116,9 @@ std::optional<std::string> SaveColumnAsCase(const std::string& path, const Colum
     FieldText(texts, CaseField::XD) = fields.xD;
     FieldText(texts, CaseField::R) = fields.R;
     FieldText(texts, CaseField::E) = fields.E;
-    const bool table = equilibrium.kind != EquilibriumSpec::Kind::Alpha;
+    const bool table = equilibrium.kind != EquilibriumInput::Kind::Alpha;
     std::vector<CaseExtraLine> extras;
-    if (equilibrium.kind == EquilibriumSpec::Kind::System)
+    if (equilibrium.kind == EquilibriumInput::Kind::System)
         for (const auto& [tag, value] : energy::OriginTags(resolved.vle.origin))
             extras.push_back({tag, value});
     for (CaseExtraLine& line : ColumnCaseLines(config, fields)) extras.push_back(std::move(line));

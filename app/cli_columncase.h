@@ -34,12 +34,12 @@ ReportFields ColumnCaseReportFields(const ColumnConfig& config, const CaseTexts&
 std::vector<CaseExtraLine> ColumnCaseLines(const ColumnConfig& config, const CaseTexts& fields);
 
 // --column ... --save CASE.mct: the case the window would hold for the column read from JSON (the main
-// fields from feed 1 and the specifications, the equilibrium as alpha or the accepted table, the rest as
+// fields from feed 1 and the targets, the equilibrium as alpha or the accepted table, the rest as
 // the configuration line). A column a case cannot hold (R over its minimum, a boilup ratio, a Murphree
 // efficiency) or a file that cannot be written gives the one-line error.
 std::optional<std::string> SaveColumnAsCase(const std::string& path, const ColumnRequest& request,
                                             const ResolvedEquilibrium& resolved,
-                                            const EquilibriumSpec& equilibrium, const ColumnOutcome& outcome,
+                                            const EquilibriumInput& equilibrium, const ColumnOutcome& outcome,
                                             const std::string& uiLanguage, const std::string& decimalSymbol);
 
 } // namespace zorvek

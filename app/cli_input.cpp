@@ -56,20 +56,20 @@ bool ReadJsonInput(const std::string& path, json::Value& value, std::string& err
     return true;
 }
 
-std::optional<std::string> ReadEquilibriumSpec(const json::Value& value, const std::string& path,
-                                               EquilibriumSpec& spec) {
+std::optional<std::string> ReadEquilibriumInput(const json::Value& value, const std::string& path,
+                                                EquilibriumInput& plan) {
     json::Fields f(value, path);
     const int given = (f.Has("alpha") ? 1 : 0) + (f.Has("table") ? 1 : 0) + (f.Has("system") ? 1 : 0);
     if (f.ok() && given != 1) f.Fail(path + ": give exactly one of alpha, table and system");
     if (f.ok() && !f.Has("system") && (f.Has("pressure") || f.Has("model")))
         f.Fail(path + ": pressure and model go with system");
     if (const std::optional<double> alpha = f.Number("alpha")) {
-        spec.kind = EquilibriumSpec::Kind::Alpha;
-        spec.alpha = *alpha;
+        plan.kind = EquilibriumInput::Kind::Alpha;
+        plan.alpha = *alpha;
     }
     if (const json::Value* table = f.Array("table")) {
-        spec.kind = EquilibriumSpec::Kind::Table;
-        spec.points.clear();
+        plan.kind = EquilibriumInput::Kind::Table;
+        plan.points.clear();
         const std::string tablePath = f.PathOf("table");
         if (table->Items().size() > static_cast<std::size_t>(kTableSlots))
             f.Fail(tablePath + ": at most " + std::to_string(kTableSlots) + " points");
@@ -80,42 +80,42 @@ std::optional<std::string> ReadEquilibriumSpec(const json::Value& value, const s
                 f.Fail(json::ElementPath(tablePath, i) + ": expected a pair of numbers [x, y]");
                 break;
             }
-            spec.points.emplace_back(row.Items()[0].AsNumber(), row.Items()[1].AsNumber());
+            plan.points.emplace_back(row.Items()[0].AsNumber(), row.Items()[1].AsNumber());
         }
     }
     if (const std::optional<std::string> system = f.String("system")) {
-        spec.kind = EquilibriumSpec::Kind::System;
-        spec.vle = VleOptions{};
-        if (auto e = SetVleSystem(spec.vle, *system)) f.Fail(f.PathOf("system") + ": " + *e);
+        plan.kind = EquilibriumInput::Kind::System;
+        plan.vle = VleOptions{};
+        if (auto e = SetVleSystem(plan.vle, *system)) f.Fail(f.PathOf("system") + ": " + *e);
     }
     if (const std::optional<std::string> pressure = f.String("pressure"))
-        if (auto e = SetVlePressure(spec.vle, *pressure)) f.Fail(f.PathOf("pressure") + ": " + *e);
+        if (auto e = SetVlePressure(plan.vle, *pressure)) f.Fail(f.PathOf("pressure") + ": " + *e);
     if (const std::optional<std::string> model = f.String("model"))
-        if (auto e = SetVleModel(spec.vle, *model)) f.Fail(f.PathOf("model") + ": " + *e);
+        if (auto e = SetVleModel(plan.vle, *model)) f.Fail(f.PathOf("model") + ": " + *e);
     f.Finish();
     return f.error();
 }
 
-std::optional<std::string> ResolveEquilibrium(const EquilibriumSpec& spec, const std::string& lang,
+std::optional<std::string> ResolveEquilibrium(const EquilibriumInput& plan, const std::string& lang,
                                               const std::string& dec, ResolvedEquilibrium& out) {
     out.model = EquilibriumModel{};
     out.dense.reset();
-    if (spec.kind == EquilibriumSpec::Kind::Alpha) {
+    if (plan.kind == EquilibriumInput::Kind::Alpha) {
         out.model.TableMode = false;
-        out.model.alpha = spec.alpha;
+        out.model.alpha = plan.alpha;
         return std::nullopt;
     }
-    if (spec.kind == EquilibriumSpec::Kind::System) {
-        if (auto error = RunVle(spec.vle, lang, dec, out.vle)) return error;
+    if (plan.kind == EquilibriumInput::Kind::System) {
+        if (auto error = RunVle(plan.vle, lang, dec, out.vle)) return error;
         out.table = out.vle.table;
         out.nameA = out.vle.nameA;
         out.nameB = out.vle.nameB;
     } else {
         // The points go through the acceptance check of a typed table.
         EquilibriumTable working;
-        for (std::size_t i = 0; i < spec.points.size(); ++i) {
-            working.x[i] = spec.points[i].first;
-            working.y[i] = spec.points[i].second;
+        for (std::size_t i = 0; i < plan.points.size(); ++i) {
+            working.x[i] = plan.points[i].first;
+            working.y[i] = plan.points[i].second;
         }
         const TableAcceptance accepted = AcceptTable(working, lang);
         if (accepted.status == AcceptanceStatus::NoTable)

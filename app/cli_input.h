@@ -20,7 +20,7 @@ namespace zorvek {
 // Reads FILE ("-" for standard input, at most 16 MiB) and parses it. false with the one-line error.
 bool ReadJsonInput(const std::string& path, json::Value& value, std::string& error);
 
-struct EquilibriumSpec {
+struct EquilibriumInput {
     enum class Kind { Alpha, Table, System };
     Kind kind = Kind::Alpha;
     double alpha = 0;                              // Kind::Alpha, as given (the solver checks it)
@@ -30,8 +30,8 @@ struct EquilibriumSpec {
 
 // Reads the equilibrium object found at `path` ("equilibrium"). Exactly one of alpha, table and system;
 // pressure and model only with system. The error names the key.
-std::optional<std::string> ReadEquilibriumSpec(const json::Value& value, const std::string& path,
-                                               EquilibriumSpec& spec);
+std::optional<std::string> ReadEquilibriumInput(const json::Value& value, const std::string& path,
+                                                EquilibriumInput& plan);
 
 // The model a solver uses: constant alpha, or the dense tables of the accepted table. For a system, the
 // generated table with the component names and the "vle" report (notices of swapped components or a
@@ -46,7 +46,7 @@ struct ResolvedEquilibrium {
 
 // Builds the model. A table refused by the acceptance check, an unknown component or an unusable pair
 // gives the one-line message in `uiLanguage` ("ESP" or "ENG").
-std::optional<std::string> ResolveEquilibrium(const EquilibriumSpec& spec, const std::string& uiLanguage,
+std::optional<std::string> ResolveEquilibrium(const EquilibriumInput& plan, const std::string& uiLanguage,
                                               const std::string& decimalSymbol, ResolvedEquilibrium& out);
 
 } // namespace zorvek

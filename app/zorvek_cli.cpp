@@ -72,7 +72,7 @@ struct CliRequest {
 // One command-line option: its name, whether a value follows, how it changes the request (apply returns
 // an error text for a value it does not accept), the form of its value in the usage line ("T", "FILE")
 // and its line in --help in English and Spanish.
-struct OptionSpec {
+struct OptionEntry {
     std::string_view name;
     bool takesValue;
     std::function<std::optional<std::string>(CliRequest&, const std::string&)> apply;
@@ -91,8 +91,8 @@ std::optional<std::string> SetFlag(bool& flag) {
     return std::nullopt;
 }
 
-const std::vector<OptionSpec>& Options() {
-    static const std::vector<OptionSpec> options = {
+const std::vector<OptionEntry>& Options() {
+    static const std::vector<OptionEntry> options = {
         {"--alpha", true, [](CliRequest& r, const std::string& v) { return SetText(r.fields.alpha, v); }, "T",
          "relative volatility alpha", "volatilidad relativa alfa"},
         {"--q", true, [](CliRequest& r, const std::string& v) { return SetText(r.fields.q, v); }, "T",
@@ -307,7 +307,7 @@ const std::vector<OptionSpec>& Options() {
 
 std::vector<OptionHelp> OptionHelps() {
     std::vector<OptionHelp> helps;
-    for (const OptionSpec& o : Options())
+    for (const OptionEntry& o : Options())
         helps.push_back({o.name, o.takesValue ? o.help : std::string_view(), o.helpENG, o.helpESP});
     return helps;
 }
@@ -320,8 +320,8 @@ std::string UsageLine() {
 std::optional<std::string> ParseArguments(int argc, char** argv, CliRequest& request) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const OptionSpec* option = nullptr;
-        for (const OptionSpec& o : Options())
+        const OptionEntry* option = nullptr;
+        for (const OptionEntry& o : Options())
             if (arg == o.name) option = &o;
         if (option == nullptr) return "unknown option " + arg;
         std::string value;

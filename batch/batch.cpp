@@ -22,7 +22,7 @@ bool Composition(double v) {
 }
 
 // The first input that cannot be used, in the order of the window's fields.
-BatchProblem CheckInputs(const BatchSpec& s, const std::optional<EquilibriumCurve>& curve,
+BatchProblem CheckInputs(const BatchInput& s, const std::optional<EquilibriumCurve>& curve,
                          const EquilibriumModel& model) {
     // Amounts and rates far beyond any still keep the products of the balances inside the doubles.
     if (!(s.W0 >= kSmallest && s.W0 <= kLargest)) return {BatchMessage::ChargeAmount};
@@ -55,12 +55,12 @@ BatchProblem CheckInputs(const BatchSpec& s, const std::optional<EquilibriumCurv
 
 } // namespace
 
-BatchResult SolveBatch(const BatchSpec& spec, const EquilibriumModel& model) {
+BatchResult SolveBatch(const BatchInput& plan, const EquilibriumModel& model) {
     const std::optional<EquilibriumCurve> curve = EquilibriumCurve::From(model);
     BatchResult r;
-    r.problem = CheckInputs(spec, curve, model);
+    r.problem = CheckInputs(plan, curve, model);
     if (r.problem.id != BatchMessage::None) return r;
-    return spec.mode == Mode::Simple ? detail::SolveSimple(spec, *curve) : detail::SolveColumn(spec, *curve);
+    return plan.mode == Mode::Simple ? detail::SolveSimple(plan, *curve) : detail::SolveColumn(plan, *curve);
 }
 
 } // namespace zorvek::batch

@@ -32,7 +32,7 @@ enum class StopKind {
     RefluxLimit,       // constant distillate composition: R has risen to this value
 };
 
-struct BatchSpec {
+struct BatchInput {
     Mode mode = Mode::Simple;
     double W0 = 100; // charge [mol, or any amount unit]
     double x0 = 0.5; // mole fraction of A (the more volatile component) in the charge
@@ -66,7 +66,7 @@ struct BatchResult {
     std::vector<BatchPoint> curve; // from the charge to the stop, intervals + 1 points
 };
 
-BatchResult SolveBatch(const BatchSpec& spec, const EquilibriumModel& model);
+BatchResult SolveBatch(const BatchInput& plan, const EquilibriumModel& model);
 
 // The McCabe-Thiele staircase of one moment: from (xD, xD) across to the curve and down to the line
 // y = R / (R + 1) x + xD / (R + 1), N steps, the last one ending on the curve at the still's liquid.

@@ -90,7 +90,7 @@ double FlowRatioAt(const EquilibriumCurve& c, int stages, double xD, double x, d
 // The azeotrope nearest to x0 in the direction the still moves (down or up); 0 or 1 when there is none.
 double StillLimit(const EquilibriumCurve& c, double x0, bool down);
 
-BatchResult SolveSimple(const BatchSpec& spec, const EquilibriumCurve& c);
-BatchResult SolveColumn(const BatchSpec& spec, const EquilibriumCurve& c);
+BatchResult SolveSimple(const BatchInput& plan, const EquilibriumCurve& c);
+BatchResult SolveColumn(const BatchInput& plan, const EquilibriumCurve& c);
 
 } // namespace zorvek::batch::detail

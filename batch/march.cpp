@@ -38,24 +38,24 @@ constexpr double e1 = 71.0 / 57600, e3 = -71.0 / 16695, e4 = 71.0 / 1920, e5 = -
 class Run {
   public:
     // bends: whether steps stop at the curve's bends (a rough estimate does without).
-    Run(const BatchSpec& spec, const EquilibriumCurve& c, double q0, double xD0, bool bends)
-        : spec_(spec), c_(c), s0_(Logit(spec.x0)), guess_(spec.mode == Mode::ConstantReflux ? xD0 : q0),
+    Run(const BatchInput& plan, const EquilibriumCurve& c, double q0, double xD0, bool bends)
+        : plan_(plan), c_(c), s0_(Logit(plan.x0)), guess_(plan.mode == Mode::ConstantReflux ? xD0 : q0),
           bends_(bends && !c.Kinks().empty()),
-          tolerance_(std::isfinite(spec.tolerance) ? std::clamp(spec.tolerance, 1e-14, 1e-4) : 1e-11) {}
+          tolerance_(std::isfinite(plan.tolerance) ? std::clamp(plan.tolerance, 1e-14, 1e-4) : 1e-11) {}
 
     // The still's liquid at t; the charge itself at the start, not its logit's round trip.
-    double StillAt(double t) const { return t == 0 ? spec_.x0 : Logistic(s0_ - t); }
+    double StillAt(double t) const { return t == 0 ? plan_.x0 : Logistic(s0_ - t); }
     double TimeAt(double x) const { return s0_ - Logit(x); }
 
     Moment At(double t) {
         Moment m;
         m.x = StillAt(t);
-        if (spec_.mode == Mode::ConstantReflux) {
-            m.q = 1 / (spec_.R + 1);
-            m.xD = guess_ = DistillateAt(c_, spec_.stages, m.q, m.x, guess_);
+        if (plan_.mode == Mode::ConstantReflux) {
+            m.q = 1 / (plan_.R + 1);
+            m.xD = guess_ = DistillateAt(c_, plan_.stages, m.q, m.x, guess_);
         } else {
-            m.xD = spec_.xD;
-            m.q = guess_ = FlowRatioAt(c_, spec_.stages, spec_.xD, m.x, guess_);
+            m.xD = plan_.xD;
+            m.q = guess_ = FlowRatioAt(c_, plan_.stages, plan_.xD, m.x, guess_);
         }
         return m;
     }
@@ -63,7 +63,7 @@ class Run {
     // The fraction of the charge still in the still: from ln(W0 / W), or exactly by the balance when xD
     // is held.
     double Left(const State& y, const Moment& m) const {
-        if (spec_.mode == Mode::ConstantDistillate) return (spec_.xD - spec_.x0) / (spec_.xD - m.x);
+        if (plan_.mode == Mode::ConstantDistillate) return (plan_.xD - plan_.x0) / (plan_.xD - m.x);
         return std::exp(-y[0]);
     }
 
@@ -191,8 +191,8 @@ class Run {
   private:
     void Profile(Point& p) const {
         if (!bends_) return;
-        p.stages.resize(static_cast<size_t>(spec_.stages));
-        StepDown(c_, spec_.stages, p.m.q, p.m.xD, p.stages.data());
+        p.stages.resize(static_cast<size_t>(plan_.stages));
+        StepDown(c_, plan_.stages, p.m.q, p.m.xD, p.stages.data());
     }
 
     // The first time in (from.t, tTo) at which a stage's liquid reaches a bend of the curve, when one
@@ -203,7 +203,7 @@ class Run {
         constexpr double kMargin = 1e-9;
         std::optional<double> first;
         const std::vector<double>& bends = c_.Kinks();
-        for (int n = 0; n < spec_.stages; ++n) {
+        for (int n = 0; n < plan_.stages; ++n) {
             const double hi = from.stages[n], lo = to.stages[n];
             auto it = std::upper_bound(bends.begin(), bends.end(), lo + kMargin);
             for (; it != bends.end() && *it < hi - kMargin; ++it) {
@@ -230,7 +230,7 @@ class Run {
         return first;
     }
 
-    const BatchSpec& spec_;
+    const BatchInput& plan_;
     const EquilibriumCurve& c_;
     double s0_;
     double guess_;
@@ -249,10 +249,10 @@ class Run {
 
 } // namespace
 
-BatchResult SolveColumn(const BatchSpec& spec, const EquilibriumCurve& c) {
+BatchResult SolveColumn(const BatchInput& plan, const EquilibriumCurve& c) {
     BatchResult r;
-    const double x0 = spec.x0, W0 = spec.W0;
-    const int N = spec.stages;
+    const double x0 = plan.x0, W0 = plan.W0;
+    const int N = plan.stages;
     const double y0 = c.Y(x0);
     if (!(y0 > x0)) {
         r.problem = {BatchMessage::NotEnriching, x0, y0};
@@ -262,21 +262,21 @@ BatchResult SolveColumn(const BatchSpec& spec, const EquilibriumCurve& c) {
     constexpr double kEdge = 1e-12;
     std::optional<double> xEnd; // the still at the stop, when the stop names it
     double q0 = 1, xD0 = 0;
-    if (spec.mode == Mode::ConstantReflux) {
-        q0 = 1 / (spec.R + 1);
+    if (plan.mode == Mode::ConstantReflux) {
+        q0 = 1 / (plan.R + 1);
         xD0 = DistillateAt(c, N, q0, x0, 0.5 * (x0 + 1));
-        if (spec.stop == StopKind::RefluxLimit) {
+        if (plan.stop == StopKind::RefluxLimit) {
             r.problem = {BatchMessage::RefluxStopNeedsXD};
             return r;
         }
-        if (spec.stop == StopKind::AverageDistillate && !(spec.stopValue > x0 && spec.stopValue < xD0)) {
-            r.problem = {BatchMessage::AverageUnreachable, x0, xD0, spec.stopValue};
+        if (plan.stop == StopKind::AverageDistillate && !(plan.stopValue > x0 && plan.stopValue < xD0)) {
+            r.problem = {BatchMessage::AverageUnreachable, x0, xD0, plan.stopValue};
             return r;
         }
-        if (spec.stop == StopKind::StillComposition) xEnd = spec.stopValue;
+        if (plan.stop == StopKind::StillComposition) xEnd = plan.stopValue;
     } else {
-        xD0 = spec.xD;
-        if (spec.stop == StopKind::AverageDistillate) {
+        xD0 = plan.xD;
+        if (plan.stop == StopKind::AverageDistillate) {
             r.problem = {BatchMessage::AverageAtConstantXD};
             return r;
         }
@@ -284,42 +284,42 @@ BatchResult SolveColumn(const BatchSpec& spec, const EquilibriumCurve& c) {
             r.problem = {BatchMessage::StillAlone};
             return r;
         }
-        if (spec.xD < y0) {
-            r.problem = {BatchMessage::DistillateTooLean, y0, spec.xD};
+        if (plan.xD < y0) {
+            r.problem = {BatchMessage::DistillateTooLean, y0, plan.xD};
             return r;
         }
-        const double leanest = StepDown(c, N, 0, spec.xD).x; // the still at total reflux
+        const double leanest = StepDown(c, N, 0, plan.xD).x; // the still at total reflux
         if (!(leanest < x0)) {
             double richest = x0;
             for (int n = 0; n < N; ++n) richest = c.Y(richest);
-            r.problem = {BatchMessage::DistillateUnreachable, double(N), richest, spec.xD};
+            r.problem = {BatchMessage::DistillateUnreachable, double(N), richest, plan.xD};
             return r;
         }
-        q0 = FlowRatioAt(c, N, spec.xD, x0, 0.5);
-        switch (spec.stop) {
+        q0 = FlowRatioAt(c, N, plan.xD, x0, 0.5);
+        switch (plan.stop) {
         case StopKind::StillComposition:
-            xEnd = spec.stopValue;
+            xEnd = plan.stopValue;
             break;
         case StopKind::StillAmount:
         case StopKind::FractionDistilled: {
-            const double W = spec.stop == StopKind::StillAmount ? spec.stopValue : W0 * (1 - spec.stopValue);
-            xEnd = spec.xD - W0 * (spec.xD - x0) / W;
+            const double W = plan.stop == StopKind::StillAmount ? plan.stopValue : W0 * (1 - plan.stopValue);
+            xEnd = plan.xD - W0 * (plan.xD - x0) / W;
             break;
         }
         case StopKind::RefluxLimit: {
             const double Rstart = (1 - q0) / q0;
-            if (spec.stopValue <= Rstart) {
-                r.problem = {BatchMessage::RefluxLimitReached, Rstart, spec.stopValue};
+            if (plan.stopValue <= Rstart) {
+                r.problem = {BatchMessage::RefluxLimitReached, Rstart, plan.stopValue};
                 return r;
             }
-            xEnd = StepDown(c, N, 1 / (spec.stopValue + 1), spec.xD).x;
+            xEnd = StepDown(c, N, 1 / (plan.stopValue + 1), plan.xD).x;
             break;
         }
         case StopKind::AverageDistillate:
             break;
         }
         if (*xEnd < x0 && !(*xEnd > leanest)) {
-            r.problem = {BatchMessage::StopNeedsTotalReflux, spec.xD, leanest, *xEnd};
+            r.problem = {BatchMessage::StopNeedsTotalReflux, plan.xD, leanest, *xEnd};
             return r;
         }
     }
@@ -333,23 +333,23 @@ BatchResult SolveColumn(const BatchSpec& spec, const EquilibriumCurve& c) {
         return r;
     }
 
-    const int n = std::clamp(spec.intervals, 1, kMaxIntervals);
-    Run run(spec, c, q0, xD0, true);
+    const int n = std::clamp(plan.intervals, 1, kMaxIntervals);
+    Run run(plan, c, q0, xD0, true);
     auto record = [&](const Run::Point& at) {
         BatchPoint b;
         b.xW = at.m.x;
         const double left = run.Left(at.y, at.m);
-        b.fraction = spec.mode == Mode::ConstantDistillate ? (spec.x0 - at.m.x) / (spec.xD - at.m.x)
+        b.fraction = plan.mode == Mode::ConstantDistillate ? (plan.x0 - at.m.x) / (plan.xD - at.m.x)
                                                            : -std::expm1(-at.y[0]);
         b.W = W0 * left;
         b.D = W0 * b.fraction;
         b.xD = at.m.xD;
         b.R = (1 - at.m.q) / at.m.q;
-        b.xDavg = spec.mode == Mode::ConstantDistillate ? spec.xD
+        b.xDavg = plan.mode == Mode::ConstantDistillate ? plan.xD
                   : b.fraction > 0                      ? at.y[1] / b.fraction
                                                         : at.m.xD;
         b.vapour = W0 * at.y[2];
-        if (spec.boilup) b.time = b.vapour / *spec.boilup;
+        if (plan.boilup) b.time = b.vapour / *plan.boilup;
         r.curve.push_back(b);
     };
     auto failed = [&](const Run::Point& at, BatchMessage why) {
@@ -375,20 +375,20 @@ BatchResult SolveColumn(const BatchSpec& spec, const EquilibriumCurve& c) {
         const double reach = limit + kEdge * std::max(limit, 1.0);
         double target = 0;
         std::function<double(const Run::Point&)> event;
-        if (spec.stop == StopKind::AverageDistillate) {
-            target = spec.stopValue;
+        if (plan.stop == StopKind::AverageDistillate) {
+            target = plan.stopValue;
             event = [&](const Run::Point& p) {
                 const double distilled = -std::expm1(-p.y[0]);
                 return distilled > 0 ? target - p.y[1] / distilled : target - xD0;
             };
         } else {
-            target = spec.stop == StopKind::StillAmount ? -std::log(spec.stopValue / W0)
-                                                        : -std::log1p(-spec.stopValue);
+            target = plan.stop == StopKind::StillAmount ? -std::log(plan.stopValue / W0)
+                                                        : -std::log1p(-plan.stopValue);
             event = [&](const Run::Point& p) { return p.y[0] - target; };
         }
         const double tLimit = run.TimeAt(reach);
         // A rough run first, to space the curve's points.
-        BatchSpec rough = spec;
+        BatchInput rough = plan;
         rough.tolerance = 1e-6;
         Run scout(rough, c, q0, xD0, false);
         Run::Point s = scout.Begin();

@@ -41,9 +41,9 @@ std::optional<double> FirstWhere(const EquilibriumCurve& c, double x0, double to
 
 } // namespace
 
-BatchResult SolveSimple(const BatchSpec& spec, const EquilibriumCurve& c) {
+BatchResult SolveSimple(const BatchInput& plan, const EquilibriumCurve& c) {
     BatchResult r;
-    const double x0 = spec.x0, W0 = spec.W0;
+    const double x0 = plan.x0, W0 = plan.W0;
     const double y0 = c.Y(x0);
     if (y0 == x0) {
         r.problem = {BatchMessage::ChargeAzeotrope, x0};
@@ -56,9 +56,9 @@ BatchResult SolveSimple(const BatchSpec& spec, const EquilibriumCurve& c) {
     const double reach = down ? limit + kEdge * std::max(limit, 1.0) : limit - kEdge;
 
     std::optional<double> xEnd;
-    switch (spec.stop) {
+    switch (plan.stop) {
     case StopKind::StillComposition: {
-        const double x = spec.stopValue;
+        const double x = plan.stopValue;
         if (down ? x >= x0 : x <= x0) {
             r.problem = {BatchMessage::StopWrongSide, x0, x};
             return r;
@@ -72,8 +72,8 @@ BatchResult SolveSimple(const BatchSpec& spec, const EquilibriumCurve& c) {
     }
     case StopKind::StillAmount:
     case StopKind::FractionDistilled: {
-        const double target = spec.stop == StopKind::StillAmount ? -std::log(spec.stopValue / W0)
-                                                                 : -std::log1p(-spec.stopValue);
+        const double target = plan.stop == StopKind::StillAmount ? -std::log(plan.stopValue / W0)
+                                                                 : -std::log1p(-plan.stopValue);
         xEnd = FirstWhere(c, x0, reach, [&](double, double F) { return F >= target; });
         if (!xEnd) {
             r.problem = {BatchMessage::StillEmpties, reach};
@@ -82,7 +82,7 @@ BatchResult SolveSimple(const BatchSpec& spec, const EquilibriumCurve& c) {
         break;
     }
     case StopKind::AverageDistillate: {
-        const double target = spec.stopValue;
+        const double target = plan.stopValue;
         // The average starts at the first vapour y0 and tends to x0 as the still empties.
         if (down ? !(target > x0 && target < y0) : !(target < x0 && target > y0)) {
             r.problem = {BatchMessage::AverageUnreachable, x0, y0, target};
@@ -105,7 +105,7 @@ BatchResult SolveSimple(const BatchSpec& spec, const EquilibriumCurve& c) {
     }
 
     // The curve: evenly spaced in the logit variable, the integral accumulated node to node.
-    const int n = std::clamp(spec.intervals, 1, kMaxIntervals);
+    const int n = std::clamp(plan.intervals, 1, kMaxIntervals);
     const double s0 = Logit(x0), s1 = Logit(*xEnd);
     r.curve.reserve(static_cast<size_t>(n) + 1);
     double F = 0, xPrev = x0;
@@ -123,7 +123,7 @@ BatchResult SolveSimple(const BatchSpec& spec, const EquilibriumCurve& c) {
         p.xDavg = p.fraction > 0 ? (x0 - left * x) / p.fraction : y0; // the first vapour at the start
         p.R = 0;
         p.vapour = p.D;
-        if (spec.boilup) p.time = p.vapour / *spec.boilup;
+        if (plan.boilup) p.time = p.vapour / *plan.boilup;
         r.curve.push_back(p);
     }
     r.start = r.curve.front();

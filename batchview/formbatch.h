@@ -101,7 +101,7 @@ class FormBatch : public QWidget {
     DiagramView* PictureCURVES = nullptr;
     DiagramView* PictureDIAGRAM = nullptr;
 
-    batch::BatchSpec LastSpec;                            // as read by the last Calculate
+    batch::BatchInput LastPlan;                           // as read by the last Calculate
     batch::BatchResult LastResult;                        // its result
     std::optional<energy::BatchEnergyOutcome> LastEnergy; // of LastResult, with component data
 
@@ -112,7 +112,7 @@ class FormBatch : public QWidget {
     void CreateControls();
     void CreateMenu();
     void UpdateFieldStates(); // which fields and stops the operation uses
-    void ReadSpec(batch::BatchSpec& spec) const;
+    void ReadPlan(batch::BatchInput& plan) const;
     void WriteResults(); // fields, message and slider from LastResult
     void WriteModelCaption();
     void SolveEnergy(); // LastEnergy from LastResult and the pair

@@ -35,24 +35,24 @@ double Read(const QLineEdit* field) {
 
 } // namespace
 
-void FormBatch::ReadSpec(batch::BatchSpec& spec) const {
-    spec = batch::BatchSpec{};
-    spec.mode = static_cast<batch::Mode>(CmbMODE->currentIndex());
-    spec.W0 = Read(TextW0);
-    spec.x0 = Read(TextX0);
+void FormBatch::ReadPlan(batch::BatchInput& plan) const {
+    plan = batch::BatchInput{};
+    plan.mode = static_cast<batch::Mode>(CmbMODE->currentIndex());
+    plan.W0 = Read(TextW0);
+    plan.x0 = Read(TextX0);
     const double N = Read(TextN);
     // A number of stages that is not whole is refused as one out of range.
-    spec.stages = N == std::floor(N) && N >= 1 && N <= batch::kMaxStages ? static_cast<int>(N) : 0;
-    spec.R = Read(TextR);
-    spec.xD = Read(TextXD);
-    spec.stop = static_cast<batch::StopKind>(CmbSTOP->currentIndex());
-    spec.stopValue = Read(TextSTOP);
-    if (!TextV->text().trimmed().isEmpty()) spec.boilup = Read(TextV);
+    plan.stages = N == std::floor(N) && N >= 1 && N <= batch::kMaxStages ? static_cast<int>(N) : 0;
+    plan.R = Read(TextR);
+    plan.xD = Read(TextXD);
+    plan.stop = static_cast<batch::StopKind>(CmbSTOP->currentIndex());
+    plan.stopValue = Read(TextSTOP);
+    if (!TextV->text().trimmed().isEmpty()) plan.boilup = Read(TextV);
 }
 
 void FormBatch::Calculate() {
-    ReadSpec(LastSpec);
-    LastResult = batch::SolveBatch(LastSpec, model_);
+    ReadPlan(LastPlan);
+    LastResult = batch::SolveBatch(LastPlan, model_);
     SolveEnergy();
     // The slider starts at the end of the run.
     const int last = LastResult.ok ? static_cast<int>(LastResult.curve.size()) - 1 : 0;
@@ -112,7 +112,7 @@ void FormBatch::SolveEnergy() {
     if (!LastResult.ok) return;
     if (energyPair_ && model_.TableMode)
         LastEnergy =
-            energy::BatchReboilerEnergy(*energyPair_, model_, LastSpec, LastResult, appState().DecimalStd());
+            energy::BatchReboilerEnergy(*energyPair_, model_, LastPlan, LastResult, appState().DecimalStd());
 }
 
 void FormBatch::WriteEnergy() {
@@ -180,8 +180,8 @@ BatchPlot FormBatch::Plot() const {
     plot.result = &LastResult;
     plot.model = model_;
     plot.modelUsable = haveModel_ && batch::EquilibriumCurve::From(model_).has_value();
-    plot.stages = LastSpec.mode == batch::Mode::Simple ? 1 : LastSpec.stages;
-    plot.x0 = LastSpec.x0;
+    plot.stages = LastPlan.mode == batch::Mode::Simple ? 1 : LastPlan.stages;
+    plot.x0 = LastPlan.x0;
     plot.moment = static_cast<size_t>(std::max(0, SliderMOMENT->value()));
     plot.timeAxis = CmbAXIS->currentIndex() == 1;
     plot.language = appState().UiLanguage;

@@ -44,26 +44,26 @@ EquilibriumModel Alpha(double a) {
     return m;
 }
 
-void Run(benchmark::State& state, const BatchSpec& spec, const EquilibriumModel& model) {
+void Run(benchmark::State& state, const BatchInput& plan, const EquilibriumModel& model) {
     BatchResult r;
     for (auto _ : state) {
-        r = SolveBatch(spec, model);
+        r = SolveBatch(plan, model);
         benchmark::DoNotOptimize(r.end.W);
     }
     if (!r.ok) state.SkipWithError("refused");
     state.counters["points"] = static_cast<double>(r.curve.size());
 }
 
-BatchSpec Simple(double x0, StopKind stop, double value) {
-    BatchSpec s;
+BatchInput Simple(double x0, StopKind stop, double value) {
+    BatchInput s;
     s.x0 = x0;
     s.stop = stop;
     s.stopValue = value;
     return s;
 }
 
-BatchSpec Column(Mode mode, double x0, StopKind stop, double value) {
-    BatchSpec s = Simple(x0, stop, value);
+BatchInput Column(Mode mode, double x0, StopKind stop, double value) {
+    BatchInput s = Simple(x0, stop, value);
     s.mode = mode;
     s.stages = 10;
     s.R = 2.5;
@@ -84,7 +84,7 @@ void BM_SimpleTableToAverage(benchmark::State& state) {
     Run(state, Simple(0.18, StopKind::AverageDistillate, 0.45), EthanolWater());
 }
 void BM_ConstantRefluxAlpha10(benchmark::State& state) {
-    BatchSpec s = Column(Mode::ConstantReflux, 0.5, StopKind::StillComposition, 0.05);
+    BatchInput s = Column(Mode::ConstantReflux, 0.5, StopKind::StillComposition, 0.05);
     s.xD = 0;
     Run(state, s, Alpha(2));
 }
@@ -98,7 +98,7 @@ void BM_ConstantRefluxTable10ToAverage(benchmark::State& state) {
     Run(state, Column(Mode::ConstantReflux, 0.35, StopKind::AverageDistillate, 0.78), EthanolWater());
 }
 void BM_ConstantDistillateAlpha10(benchmark::State& state) {
-    BatchSpec s = Column(Mode::ConstantDistillate, 0.5, StopKind::RefluxLimit, 20);
+    BatchInput s = Column(Mode::ConstantDistillate, 0.5, StopKind::RefluxLimit, 20);
     s.xD = 0.98;
     Run(state, s, Alpha(2));
 }

@@ -31,8 +31,8 @@ const DenseTables* Table41() {
     return dense.get();
 }
 
-ColumnSpec TwoFeedsOneDraw() {
-    ColumnSpec s;
+ColumnInput TwoFeedsOneDraw() {
+    ColumnInput s;
     s.model = EquilibriumModel{true, 0, Table41()};
     s.feeds = {{100, 0.55, 1, {}}, {60, 0.3, 0.6, {}}};
     s.draws = {{DrawPhase::Liquid, 12, 0.8, {}}};
@@ -43,35 +43,35 @@ ColumnSpec TwoFeedsOneDraw() {
 }
 
 void BM_DesignTwoFeedsOneDrawTable41(benchmark::State& state) {
-    const ColumnSpec spec = TwoFeedsOneDraw();
+    const ColumnInput plan = TwoFeedsOneDraw();
     for (auto _ : state) {
-        ColumnOutcome o = SolveColumn(spec);
+        ColumnOutcome o = SolveColumn(plan);
         benchmark::DoNotOptimize(o);
     }
 }
 BENCHMARK(BM_DesignTwoFeedsOneDrawTable41)->Unit(benchmark::kMicrosecond);
 
 void BM_Rating30Stages(benchmark::State& state) {
-    ColumnSpec spec;
-    spec.model = EquilibriumModel{false, 1.8, nullptr};
-    spec.feeds = {{100, 0.5, 1, 15}};
-    spec.stages = 30;
-    spec.D = 50;
-    spec.R = 2.5;
+    ColumnInput plan;
+    plan.model = EquilibriumModel{false, 1.8, nullptr};
+    plan.feeds = {{100, 0.5, 1, 15}};
+    plan.stages = 30;
+    plan.D = 50;
+    plan.R = 2.5;
     for (auto _ : state) {
-        ColumnOutcome o = SolveColumn(spec);
+        ColumnOutcome o = SolveColumn(plan);
         benchmark::DoNotOptimize(o);
     }
 }
 BENCHMARK(BM_Rating30Stages)->Unit(benchmark::kMicrosecond);
 
 void BM_MinimumOverAllSectionsTable41(benchmark::State& state) {
-    const ColumnSpec spec = TwoFeedsOneDraw();
+    const ColumnInput plan = TwoFeedsOneDraw();
     ColumnSetup setup;
-    CheckColumn(spec, setup);
+    CheckColumn(plan, setup);
     ColumnFamily family;
-    family.xD = *spec.xD;
-    family.xB = *spec.xB;
+    family.xD = *plan.xD;
+    family.xB = *plan.xB;
     for (auto _ : state) {
         ColumnMinimum m = MinimumOverSections(setup, family);
         benchmark::DoNotOptimize(m);

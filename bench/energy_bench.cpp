@@ -120,7 +120,7 @@ struct BatchOnComponents {
     std::shared_ptr<const energy::PairEnergy> pair;
     std::unique_ptr<DenseTables> dense = std::make_unique<DenseTables>();
     EquilibriumModel model;
-    batch::BatchSpec spec;
+    batch::BatchInput plan;
     bool ok = false;
 };
 
@@ -142,14 +142,14 @@ const BatchOnComponents& BatchCase() {
         b.ok = b.pair && CrearSuperTABLA_ELV(AcceptTable(t, "ENG").table, *b.dense, failures);
         b.model.TableMode = true;
         b.model.dense = b.dense.get();
-        b.spec.mode = batch::Mode::ConstantReflux;
-        b.spec.W0 = 100;
-        b.spec.x0 = 0.5;
-        b.spec.stages = 10;
-        b.spec.R = 3;
-        b.spec.stop = batch::StopKind::StillComposition;
-        b.spec.stopValue = 0.05;
-        b.spec.boilup = 20;
+        b.plan.mode = batch::Mode::ConstantReflux;
+        b.plan.W0 = 100;
+        b.plan.x0 = 0.5;
+        b.plan.stages = 10;
+        b.plan.R = 3;
+        b.plan.stop = batch::StopKind::StillComposition;
+        b.plan.stopValue = 0.05;
+        b.plan.boilup = 20;
         return b;
     }();
     return c;
@@ -157,22 +157,22 @@ const BatchOnComponents& BatchCase() {
 
 void BM_BatchRunOnComponents(benchmark::State& state) {
     const BatchOnComponents& c = BatchCase();
-    if (!c.ok || !batch::SolveBatch(c.spec, c.model).ok) {
+    if (!c.ok || !batch::SolveBatch(c.plan, c.model).ok) {
         state.SkipWithError("no run");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(batch::SolveBatch(c.spec, c.model));
+    for (auto _ : state) benchmark::DoNotOptimize(batch::SolveBatch(c.plan, c.model));
 }
 BENCHMARK(BM_BatchRunOnComponents)->Unit(benchmark::kMillisecond);
 
 void BM_BatchReboilerEnergy(benchmark::State& state) {
     const BatchOnComponents& c = BatchCase();
-    const batch::BatchResult run = c.ok ? batch::SolveBatch(c.spec, c.model) : batch::BatchResult{};
-    if (!run.ok || !energy::BatchReboilerEnergy(*c.pair, c.model, c.spec, run).ok()) {
+    const batch::BatchResult run = c.ok ? batch::SolveBatch(c.plan, c.model) : batch::BatchResult{};
+    if (!run.ok || !energy::BatchReboilerEnergy(*c.pair, c.model, c.plan, run).ok()) {
         state.SkipWithError("no energy");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(energy::BatchReboilerEnergy(*c.pair, c.model, c.spec, run));
+    for (auto _ : state) benchmark::DoNotOptimize(energy::BatchReboilerEnergy(*c.pair, c.model, c.plan, run));
 }
 BENCHMARK(BM_BatchReboilerEnergy)->Unit(benchmark::kMillisecond);
 

@@ -7,12 +7,12 @@
 namespace zorvek {
 
 bool IsExtraTag(std::string_view tag) {
-    static constexpr std::array<std::string_view, 10> specified = {"A",  "B",  "ALPHA", "Q", "ZF",
-                                                                   "XB", "XD", "R",     "E", "VLE"};
+    static constexpr std::array<std::string_view, 10> caseTags = {"A",  "B",  "ALPHA", "Q", "ZF",
+                                                                  "XB", "XD", "R",     "E", "VLE"};
     if (tag.empty() || !(tag.front() >= 'A' && tag.front() <= 'Z')) return false;
     for (char c : tag)
         if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) return false;
-    for (std::string_view s : specified)
+    for (std::string_view s : caseTags)
         if (tag == s) return false;
     return true;
 }

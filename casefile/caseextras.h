@@ -14,7 +14,7 @@ struct CaseExtraLine {
     std::string value; // the characters a case value refuses are dropped when written
 };
 
-// Whether tag may be written: of the right form, and none of the specified tags (A, B, ALPHA, Q, ZF, XB,
+// Whether tag may be written: of the right form, and none of the nine case tags (A, B, ALPHA, Q, ZF, XB,
 // XD, R, E, VLE), which a reader looks for as "<TAG=" anywhere in the file.
 bool IsExtraTag(std::string_view tag);
 

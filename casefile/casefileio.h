@@ -20,8 +20,8 @@ std::optional<std::string> ReadNamedFile(const std::string& path, std::string_vi
 std::optional<std::string> LoadCaseFile(const std::string& path, std::string_view uiLanguage,
                                         CaseReadResult& out);
 
-// Writes the case text, then the extra lines (none: the specified file); on failure the old file stays
-// intact and the save message is returned.
+// Writes the case text, then the extra lines (none: the case text alone, as always); on failure the old file
+// stays intact and the save message is returned.
 std::optional<std::string> SaveCaseFile(const std::string& path, const CaseFieldTexts& fields,
                                         CaseModel model, const EquilibriumTable& table,
                                         std::string_view uiLanguage,

@@ -133,7 +133,7 @@ std::optional<ColumnFlows> DesignFlows(const ColumnSetup& setup, const ColumnFam
 }
 
 std::optional<ColumnFlows> RatingFlows(const ColumnSetup& setup) {
-    const ColumnSpec& s = *setup.spec;
+    const ColumnInput& s = *setup.plan;
     const double Sf = setup.SumF(), dL = setup.DeltaL(), dV = setup.DeltaV();
     ColumnFlows f;
     if (setup.condenser) {

@@ -51,9 +51,9 @@ ColumnMinimum MinimumOf(const ColumnSetup& setup, const ColumnFamily& family, co
     ColumnMinimum m = MinimumOverSections(setup, family);
     if (!IsSimpleColumn(setup)) return m;
     const DesignInputs in = SimpleInputs(setup, flows);
-    const std::optional<QLinePinch> pinch = FindQLinePinch(in, setup.spec->model);
+    const std::optional<QLinePinch> pinch = FindQLinePinch(in, setup.plan->model);
     if (!pinch) return m;
-    const MinimumReflux a = TrueMinimumReflux(in, setup.spec->model, *pinch);
+    const MinimumReflux a = TrueMinimumReflux(in, setup.plan->model, *pinch);
     if (!a.found) return m;
     m.found = true;
     m.t = a.RminTrue;
@@ -66,7 +66,7 @@ ColumnMinimum MinimumOf(const ColumnSetup& setup, const ColumnFamily& family, co
 }
 
 std::optional<ColumnText> CheckFlows(const ColumnSetup& setup, const ColumnFlows& f) {
-    const ColumnSpec& s = *setup.spec;
+    const ColumnInput& s = *setup.plan;
     const std::string& ds = s.DecimalSymbol;
     if (!(f.xD > 0 && f.xD < 1)) return columntext::ProductComposition("xD", f.xD, ds);
     if (!(f.xB > 0 && f.xB < 1)) return columntext::ProductComposition("xB", f.xB, ds);
@@ -97,7 +97,7 @@ std::optional<ColumnText> CheckFlows(const ColumnSetup& setup, const ColumnFlows
 }
 
 std::optional<ColumnText> CheckSteppedFlows(const ColumnSetup& setup, const StaircaseResult& r) {
-    const std::string& ds = setup.spec->DecimalSymbol;
+    const std::string& ds = setup.plan->DecimalSymbol;
     for (size_t k = 0; k < r.lines.size(); ++k) {
         if ((k > 0 || setup.condenser) && !(r.lines[k].L > 0))
             return columntext::SectionFlow(static_cast<int>(k) + 1, true, r.lines[k].L, ds);

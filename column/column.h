@@ -45,13 +45,13 @@ struct ColumnDraw {
     bool operator==(const ColumnDraw&) const = default;
 };
 
-struct ColumnSpec {
+struct ColumnInput {
     EquilibriumModel model;
     CondenserKind condenser = CondenserKind::Total;
     ReboilerKind reboiler = ReboilerKind::Partial;
     std::vector<ColumnFeed> feeds; // with no reboiler the last one enters below the last stage
     std::vector<ColumnDraw> draws;
-    std::optional<double> xD, xB;               // design specifications
+    std::optional<double> xD, xB;               // design targets
     std::optional<double> R, RoverRmin, boilup; // reflux ratio L0/D, R/Rmin, boilup V_bottom/B
     std::optional<int> stages;                  // rating: whole stages, condenser and reboiler stages
     std::optional<double> D;                    // included; rating: distillate flow
@@ -160,7 +160,7 @@ struct ColumnOutcome {
 
 // Solves the column. Never throws; a column that cannot be solved comes back with ok false, its reason in
 // both languages and as much as a diagram can show (reached).
-ColumnOutcome SolveColumn(const ColumnSpec& spec);
+ColumnOutcome SolveColumn(const ColumnInput& plan);
 
 // More stages than this are refused.
 constexpr int kColumnStageLimit = 500;

@@ -66,9 +66,9 @@ bool ColumnConfig::IsSimple() const {
     return *this == ColumnConfig{};
 }
 
-ColumnSpec ColumnSpecFor(const ColumnConfig& c, const EquilibriumModel& model, const ColumnCaseFields& f,
-                         const std::string& decimalSymbol) {
-    ColumnSpec s;
+ColumnInput ColumnInputFor(const ColumnConfig& c, const EquilibriumModel& model, const ColumnCaseFields& f,
+                           const std::string& decimalSymbol) {
+    ColumnInput s;
     s.model = model;
     s.condenser = c.condenser;
     s.reboiler = c.reboiler;
@@ -76,7 +76,7 @@ ColumnSpec ColumnSpecFor(const ColumnConfig& c, const EquilibriumModel& model, c
     s.feeds.insert(s.feeds.end(), c.moreFeeds.begin(), c.moreFeeds.end());
     s.draws = c.draws;
     // Without a condenser there is no reflux; without a reboiler, xD and xB already fix the column:
-    // the R field would over-specify either.
+    // the R field would over-determine either.
     const bool bothEnds = c.condenser != CondenserKind::None && c.reboiler != ReboilerKind::None;
     if (bothEnds || (c.mode == ColumnMode::Rating && c.condenser != CondenserKind::None)) s.R = f.R;
     if (c.mode == ColumnMode::Rating) {
@@ -117,8 +117,8 @@ std::optional<std::string> ReadColumnConfigJson(std::string_view text, ColumnCon
     const json::Value& root = parsed.value;
     ColumnRequest request;
     if (std::optional<std::string> error = ReadColumnJson(root, request, false)) return error;
-    const ColumnSpec& s = request.spec;
-    // The specifications and the equilibrium are the case's own fields: a line carrying them is not ours.
+    const ColumnInput& s = request.plan;
+    // The targets and the equilibrium are the case's own fields: a line carrying them is not ours.
     for (const char* key : {"equilibrium", "xD", "xB", "R", "RoverRmin", "boilup", "murphree"})
         if (root.Find(key)) return std::string(key) + ": not part of a case's column";
     if (s.feeds.empty()) return std::string("feeds: a column has at least one feed");
@@ -179,15 +179,15 @@ void CheckOverallEfficiency(ColumnOutcome& o, double E) {
                Message(MessageId::EfficiencyOutOfRange, "ENG")};
 }
 
-ColumnSpec ColumnSpecOfCase(const ColumnConfig& config, const CaseTexts& fields,
-                            const CalcSettings& settings) {
+ColumnInput ColumnInputOfCase(const ColumnConfig& config, const CaseTexts& fields,
+                              const CalcSettings& settings) {
     EquilibriumModel model;
     model.TableMode = settings.TableMode;
     model.dense = settings.dense;
     if (!settings.TableMode) model.alpha = ParseNumber(fields.alpha);
-    return ColumnSpecFor(config, model,
-                         ColumnCaseFieldsFrom(fields.zF, fields.q, fields.xD, fields.xB, fields.R),
-                         settings.DecimalSymbol);
+    return ColumnInputFor(config, model,
+                          ColumnCaseFieldsFrom(fields.zF, fields.q, fields.xD, fields.xB, fields.R),
+                          settings.DecimalSymbol);
 }
 
 ColumnCaseFields ColumnCaseFieldsFrom(const std::string& zF, const std::string& q, const std::string& xD,

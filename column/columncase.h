@@ -37,12 +37,12 @@ struct ColumnCaseFields {
 // The column of a case: the model, the main fields and the configuration. Rating takes stages and D
 // from the configuration and leaves xD and xB to the solution. R is left out where the column has no
 // reflux to set (no condenser) or where xD and xB fix it already (a design without a reboiler).
-ColumnSpec ColumnSpecFor(const ColumnConfig& config, const EquilibriumModel& model, const ColumnCaseFields& f,
-                         const std::string& decimalSymbol);
+ColumnInput ColumnInputFor(const ColumnConfig& config, const EquilibriumModel& model,
+                           const ColumnCaseFields& f, const std::string& decimalSymbol);
 
 // The case file's tag for the configuration line, and its value: compact JSON in the column's own form
 // (condenser, reboiler, feeds, draws, and in rating stages and D) without the equilibrium and the
-// specifications; feed 1 carries the main fields' zF and q as they were saved, for a reader of the
+// targets; feed 1 carries the main fields' zF and q as they were saved, for a reader of the
 // column's form, and a case reads them from its main fields. Numbers are written shortest round-trip,
 // so a read gives back the same configuration exactly.
 inline constexpr std::string_view kColumnConfigTag = "COLUMN";
@@ -77,7 +77,7 @@ void CheckOverallEfficiency(ColumnOutcome& outcome, double E);
 
 // The column of a saved case: its field texts (alpha read as the window reads it unless the table model
 // is in use), its model settings and its configuration. The numbers' texts follow the settings.
-ColumnSpec ColumnSpecOfCase(const ColumnConfig& config, const CaseTexts& fields,
-                            const CalcSettings& settings);
+ColumnInput ColumnInputOfCase(const ColumnConfig& config, const CaseTexts& fields,
+                              const CalcSettings& settings);
 
 } // namespace zorvek

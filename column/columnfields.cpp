@@ -76,12 +76,12 @@ ColumnResultTexts ColumnResultTextsOf(const ColumnOutcome& o, double E, const st
     return r;
 }
 
-std::vector<RNPoint> ColumnRNCurve(const ColumnSpec& spec, const ColumnOutcome& o, int points) {
+std::vector<RNPoint> ColumnRNCurve(const ColumnInput& plan, const ColumnOutcome& o, int points) {
     std::vector<RNPoint> rn;
     if (o.mode != ColumnMode::Design || o.condenser == CondenserKind::None || !o.Rmin || !(*o.Rmin > 0) ||
         points < 2)
         return rn;
-    ColumnSpec at = spec;
+    ColumnInput at = plan;
     at.RoverRmin.reset();
     at.boilup.reset();
     const double first = 1.02 * *o.Rmin, ratio = 10 / 1.02;

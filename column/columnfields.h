@@ -27,6 +27,6 @@ ColumnResultTexts ColumnResultTextsOf(const ColumnOutcome& outcome, double E,
 // to 10 times Rmin, spaced geometrically (more points near the minimum, where N changes fastest), the
 // column solved at each with everything else as given; N is missing where it cannot be solved. Empty
 // for a rating, a column without a condenser or without a minimum.
-std::vector<RNPoint> ColumnRNCurve(const ColumnSpec& spec, const ColumnOutcome& outcome, int points = 40);
+std::vector<RNPoint> ColumnRNCurve(const ColumnInput& plan, const ColumnOutcome& outcome, int points = 40);
 
 } // namespace zorvek

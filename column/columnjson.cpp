@@ -64,7 +64,7 @@ void ReadDraw(const json::Value& v, const std::string& path, ColumnDraw& draw, j
 
 std::optional<std::string> ReadColumnJson(const json::Value& root, ColumnRequest& request,
                                           bool needsEquilibrium) {
-    ColumnSpec& s = request.spec;
+    ColumnInput& s = request.plan;
     json::Fields f(root, "");
     request.equilibrium = f.Object("equilibrium");
     static constexpr std::array<std::pair<const char*, CondenserKind>, 3> condensers{

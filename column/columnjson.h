@@ -1,4 +1,4 @@
-// The column as a JSON object (zorvek-cli --column): its members read into the column's specification,
+// The column as a JSON object (zorvek-cli --column): its members read into the column input,
 // every missing, unknown or mistyped member a one-line error naming its key path. The "equilibrium"
 // member is left to the caller, which shares it with the other JSON inputs.
 #pragma once
@@ -11,7 +11,7 @@
 namespace zorvek {
 
 struct ColumnRequest {
-    ColumnSpec spec;                          // all but the model
+    ColumnInput plan;                         // all but the model
     const json::Value* equilibrium = nullptr; // the "equilibrium" member, inside the document read
 };
 

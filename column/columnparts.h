@@ -14,7 +14,7 @@ namespace zorvek {
 // by q f, the vapour flow above it by (1 - q) f, and the balance's net flow of A by f z.
 struct ColumnEvent {
     bool feed = true;
-    int index = 0; // into the ColumnSpec's feeds or draws
+    int index = 0; // into the ColumnInput's feeds or draws
     double f = 0, z = 0, q = 1;
     std::optional<int> stage;
     DrawPhase phase = DrawPhase::Liquid;
@@ -24,7 +24,7 @@ struct ColumnEvent {
 // The checked column. Events are every feed and draw inside the column, feeds first, in the order given;
 // the enriching column's last feed is the bottom feed instead.
 struct ColumnSetup {
-    const ColumnSpec* spec = nullptr;
+    const ColumnInput* plan = nullptr;
     bool condenser = true; // total or partial
     bool partialCondenser = false;
     ReboilerKind reboiler = ReboilerKind::Partial;
@@ -43,8 +43,8 @@ struct ColumnSetup {
     double BottomY(double xB) const;
 };
 
-// Checks the specification and builds the setup; the reason when it is not a column that can be solved.
-std::optional<ColumnText> CheckColumn(const ColumnSpec& spec, ColumnSetup& setup);
+// Checks the input and builds the setup; the reason when it is not a column that can be solved.
+std::optional<ColumnText> CheckColumn(const ColumnInput& plan, ColumnSetup& setup);
 
 // The product and end flows of one solution.
 struct ColumnFlows {
@@ -54,7 +54,7 @@ struct ColumnFlows {
     double R = 0, boil = 0; // L0 / D (0 without a condenser), V_bottom / B (V_bottom = S with steam)
 };
 
-// Which specification the family of a minimum-reflux search keeps: the parameter t is R with a condenser,
+// Which target the family of a minimum-reflux search keeps: the parameter t is R with a condenser,
 // the boilup ratio without; the composition kept fixed is xD, xB or both (then D and B do not move).
 struct ColumnFamily {
     bool keepXD = true, keepXB = true;

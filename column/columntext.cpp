@@ -133,7 +133,7 @@ ColumnText BothEndsNone() {
         "at least one.");
 }
 
-ColumnText DesignSpecs(CondenserKind condenser, ReboilerKind reboiler) {
+ColumnText DesignTargets(CondenserKind condenser, ReboilerKind reboiler) {
     if (condenser == CondenserKind::None)
         return Say(
             "Una columna de agotamiento sin condensador no tiene reflujo: indique dos de xD, xB y boilup "
@@ -150,7 +150,7 @@ ColumnText DesignSpecs(CondenserKind condenser, ReboilerKind reboiler) {
                "A design needs xD, xB and exactly one of R, RoverRmin and boilup.");
 }
 
-ColumnText RatingSpecs(CondenserKind condenser, ReboilerKind reboiler) {
+ColumnText RatingTargets(CondenserKind condenser, ReboilerKind reboiler) {
     if (condenser == CondenserKind::None)
         return Say("La simulación de una columna sin condensador necesita stages y uno solo de D y boilup.",
                    "Rating a column without a condenser needs stages and exactly one of D and boilup.");

@@ -163,7 +163,7 @@ double Search::UpperX(int k, double t) const {
 
 void Search::RaiseForJumps(double& best, ColumnPinch& pinch) const {
     if (!std::isfinite(best)) return;
-    const EquilibriumModel& model = setup_.spec->model;
+    const EquilibriumModel& model = setup_.plan->model;
     // How far section k's line lies above the curve at its top, where that top is an earlier stream's
     // meeting point; -inf where there is no such jump or the section is empty.
     auto jump = [&](int k, double t, int* stream) {
@@ -217,7 +217,7 @@ std::optional<double> Search::Through(int k, double x, double y) const {
 }
 
 std::optional<StairPoint> Search::EventPinchPoint(const ColumnEvent& e) const {
-    const EquilibriumModel& model = setup_.spec->model;
+    const EquilibriumModel& model = setup_.plan->model;
     FailureRecord failures;
     StairPoint p;
     if (e.feed) {
@@ -240,7 +240,7 @@ std::optional<StairPoint> Search::EventPinchPoint(const ColumnEvent& e) const {
 ColumnMinimum Search::Run() {
     ColumnMinimum m;
     if (!Prepare()) return m;
-    const EquilibriumModel& model = setup_.spec->model;
+    const EquilibriumModel& model = setup_.plan->model;
     const int firstSection = setup_.condenser ? 0 : 1; // without reflux the top section holds no line
 
     // The pinches at the feeds and draws: where each q-line meets the curve, the lines meet there too.
@@ -365,7 +365,7 @@ std::optional<ColumnCrossing> FindColumnCrossing(const ColumnSetup& setup, const
     const std::vector<int> order = OptimalOrder(setup);
     const std::vector<double> z = EventCompositions(setup);
     const int M = static_cast<int>(setup.events.size());
-    const EquilibriumModel& model = setup.spec->model;
+    const EquilibriumModel& model = setup.plan->model;
     std::vector<SectionLine> lines;
     for (int k = 0; k <= M; ++k) lines.push_back(SectionFlows(setup, flows, order, k, z));
     auto meet = [&](int j) {

@@ -1,5 +1,5 @@
-// The checks of a column's specification, in the order a user meets them: the model, the ends, the
-// feeds and draws, then the specifications of the mode.
+// The checks of a column input, in the order a user meets them: the model, the ends, the
+// feeds and draws, then the targets of the mode.
 #include <cmath>
 
 #include "columnparts.h"
@@ -22,7 +22,7 @@ int Given(std::initializer_list<bool> flags) {
     return n;
 }
 
-std::optional<ColumnText> CheckSpecifications(const ColumnSpec& s, const ColumnSetup& setup) {
+std::optional<ColumnText> CheckTargets(const ColumnInput& s, const ColumnSetup& setup) {
     const std::string& ds = s.DecimalSymbol;
     const bool stripping = !setup.condenser, enriching = setup.reboiler == ReboilerKind::None;
     if (setup.mode == ColumnMode::Design) {
@@ -40,7 +40,7 @@ std::optional<ColumnText> CheckSpecifications(const ColumnSpec& s, const ColumnS
             return s.xD && s.xB &&
                    Given({s.R.has_value(), s.RoverRmin.has_value(), s.boilup.has_value()}) == 1;
         }();
-        if (!ok) return columntext::DesignSpecs(s.condenser, s.reboiler);
+        if (!ok) return columntext::DesignTargets(s.condenser, s.reboiler);
     } else {
         const bool ok = [&] {
             if (s.xD || s.xB || s.RoverRmin) return false;
@@ -48,7 +48,7 @@ std::optional<ColumnText> CheckSpecifications(const ColumnSpec& s, const ColumnS
             if (enriching) return !s.boilup && Given({s.D.has_value(), s.R.has_value()}) == 1;
             return s.D && Given({s.R.has_value(), s.boilup.has_value()}) == 1;
         }();
-        if (!ok) return columntext::RatingSpecs(s.condenser, s.reboiler);
+        if (!ok) return columntext::RatingTargets(s.condenser, s.reboiler);
         if (*s.stages < 1 || *s.stages > kColumnStageLimit) return columntext::StagesRange(*s.stages);
     }
     for (const auto& [value, name] : {std::pair{s.xD, "xD"}, std::pair{s.xB, "xB"}})
@@ -100,10 +100,10 @@ double ColumnSetup::BottomY(double xB) const {
     }
 }
 
-std::optional<ColumnText> CheckColumn(const ColumnSpec& s, ColumnSetup& setup) {
+std::optional<ColumnText> CheckColumn(const ColumnInput& s, ColumnSetup& setup) {
     const std::string& ds = s.DecimalSymbol;
     setup = ColumnSetup{};
-    setup.spec = &s;
+    setup.plan = &s;
     setup.condenser = s.condenser != CondenserKind::None;
     setup.partialCondenser = s.condenser == CondenserKind::Partial;
     setup.reboiler = s.reboiler;
@@ -135,7 +135,7 @@ std::optional<ColumnText> CheckColumn(const ColumnSpec& s, ColumnSetup& setup) {
             return columntext::Composition(StreamKind::Draw, n, *d.composition, ds);
         if (d.stage && *d.stage < 1) return columntext::StageNumber(StreamKind::Draw, n, *d.stage);
     }
-    if (auto error = CheckSpecifications(s, setup)) return error;
+    if (auto error = CheckTargets(s, setup)) return error;
 
     // The enriching column's bottom feed: the last one, a saturated vapour below the last stage.
     size_t feedsInside = s.feeds.size();
@@ -188,7 +188,7 @@ bool IsSimpleColumn(const ColumnSetup& setup) {
 
 DesignInputs SimpleInputs(const ColumnSetup& setup, const ColumnFlows& flows) {
     DesignInputs in;
-    in.alpha = setup.spec->model.alpha;
+    in.alpha = setup.plan->model.alpha;
     in.q = setup.events[0].q;
     in.zF = setup.events[0].z;
     in.xD = flows.xD;

@@ -23,7 +23,7 @@ struct Solution {
 
 class Solver {
   public:
-    Solver(const ColumnSetup& setup, ColumnOutcome& out) : work_(setup), out_(out), s_(*setup.spec) {}
+    Solver(const ColumnSetup& setup, ColumnOutcome& out) : work_(setup), out_(out), s_(*setup.plan) {}
     void Design();
     void Rating();
 
@@ -38,7 +38,7 @@ class Solver {
 
     ColumnSetup work_; // its draws given by stage carry the compositions found
     ColumnOutcome& out_;
-    const ColumnSpec& s_;
+    const ColumnInput& s_;
     std::optional<ColumnMinimum> minimum_;
 };
 
@@ -379,22 +379,22 @@ void Solver::Gather(const Solution& solution, const std::optional<ColumnMinimum>
 
 } // namespace
 
-ColumnOutcome SolveColumn(const ColumnSpec& spec) {
+ColumnOutcome SolveColumn(const ColumnInput& plan) {
     ColumnOutcome out;
-    out.condenser = spec.condenser;
-    out.reboiler = spec.reboiler;
-    out.model = spec.model;
-    out.murphree = spec.murphree;
-    out.mode = spec.stages ? ColumnMode::Rating : ColumnMode::Design;
-    out.xD = spec.xD.value_or(kNaN);
-    out.xB = spec.xB.value_or(kNaN);
-    for (const ColumnFeed& f : spec.feeds) {
+    out.condenser = plan.condenser;
+    out.reboiler = plan.reboiler;
+    out.model = plan.model;
+    out.murphree = plan.murphree;
+    out.mode = plan.stages ? ColumnMode::Rating : ColumnMode::Design;
+    out.xD = plan.xD.value_or(kNaN);
+    out.xB = plan.xB.value_or(kNaN);
+    for (const ColumnFeed& f : plan.feeds) {
         ColumnFeedResult r;
         r.z = f.z;
         r.q = f.q;
         out.feeds.push_back(r);
     }
-    for (const ColumnDraw& d : spec.draws) {
+    for (const ColumnDraw& d : plan.draws) {
         ColumnDrawResult r;
         r.phase = d.phase;
         r.F = d.F;
@@ -402,22 +402,22 @@ ColumnOutcome SolveColumn(const ColumnSpec& spec) {
         out.draws.push_back(r);
     }
     ColumnSetup setup;
-    if (auto error = CheckColumn(spec, setup)) {
+    if (auto error = CheckColumn(plan, setup)) {
         out.error = *error;
-        out.reached = ModelUsable(spec.model) ? ColumnReached::Curve : ColumnReached::Points;
+        out.reached = ModelUsable(plan.model) ? ColumnReached::Curve : ColumnReached::Points;
         return out;
     }
     out.reached = ColumnReached::Curve;
     // The feed's q-line meets the curve where the design's own search finds it.
-    for (size_t i = 0; i < spec.feeds.size(); ++i) {
+    for (size_t i = 0; i < plan.feeds.size(); ++i) {
         DesignInputs in;
-        in.alpha = spec.model.alpha;
-        in.q = spec.feeds[i].q;
-        in.zF = spec.feeds[i].z;
+        in.alpha = plan.model.alpha;
+        in.q = plan.feeds[i].q;
+        in.zF = plan.feeds[i].z;
         FailureRecord failures;
         StairPoint p;
         MessageId message{};
-        if (PinchPoint(in, spec.model, failures, p.x, p.y, message) && !failures.Failed())
+        if (PinchPoint(in, plan.model, failures, p.x, p.y, message) && !failures.Failed())
             out.feeds[i].onCurve = p;
     }
     Solver solver(setup, out);

@@ -94,7 +94,7 @@ void Stepper::NextLine() {
 }
 
 ColumnText Stepper::Untaken(size_t next, const std::vector<int>& optimal, int n) const {
-    const std::string& ds = setup_.spec->DecimalSymbol;
+    const std::string& ds = setup_.plan->DecimalSymbol;
     if (next < optimal.size()) {
         const int e = optimal[next];
         const ColumnEvent& ev = setup_.events[e];
@@ -114,7 +114,7 @@ ColumnText Stepper::Untaken(size_t next, const std::vector<int>& optimal, int n)
 }
 
 StaircaseResult Stepper::Run() {
-    const ColumnSpec& spec = *setup_.spec;
+    const ColumnInput& plan = *setup_.plan;
     r_.eventStage.assign(M_, 0);
     r_.eventPosition.assign(M_, 0);
     r_.eventPoint.assign(M_, {});
@@ -147,7 +147,7 @@ StaircaseResult Stepper::Run() {
         }
         const std::optional<StairPoint> start =
             MeetQLine(0, fl_.xD, setup_.events[first].q, r_.eventComposition[first]);
-        if (!start) return Fail(columntext::Crossing(1, fl_.xD, spec.DecimalSymbol));
+        if (!start) return Fail(columntext::Crossing(1, fl_.xD, plan.DecimalSymbol));
         r_.top = *start;
     }
     r_.lines.push_back(line_);
@@ -162,9 +162,9 @@ StaircaseResult Stepper::Run() {
         const double y = line_.m * x + line_.b;
         store(x, y);
         // A partial condenser is an equilibrium stage whatever the trays' efficiency.
-        const double E = setup_.partialCondenser && n_ == 1 ? 1.0 : spec.murphree;
+        const double E = setup_.partialCondenser && n_ == 1 ? 1.0 : plan.murphree;
         FailureRecord failures;
-        x = MurphreePseudoX(y, line_.m, line_.b, E, spec.model, x, failures);
+        x = MurphreePseudoX(y, line_.m, line_.b, E, plan.model, x, failures);
         r_.lastX = x;
         r_.lastY = y;
         if (failures.Failed()) {
@@ -212,7 +212,7 @@ StaircaseResult Stepper::Run() {
             return Fail(Untaken(next, optimal, n_));
         }
         if (!(x < xprev))
-            return Fail(columntext::Crossing(static_cast<int>(r_.lines.size()), x, spec.DecimalSymbol));
+            return Fail(columntext::Crossing(static_cast<int>(r_.lines.size()), x, plan.DecimalSymbol));
     }
     r_.n = n_;
     r_.sectionBottom.push_back(n_);

@@ -114,12 +114,12 @@ BatchEnergy IntegrateStillHeat(const batch::BatchResult& run,
 } // namespace
 
 BatchEnergy StillHeatOfRun(const std::function<BubbleState(double)>& bubble, const EquilibriumModel& model,
-                           const batch::BatchSpec& spec, const batch::BatchResult& run,
+                           const batch::BatchInput& plan, const batch::BatchResult& run,
                            std::optional<double>* failedAt) {
-    const bool column = spec.mode != batch::Mode::Simple;
+    const bool column = plan.mode != batch::Mode::Simple;
     const std::optional<batch::EquilibriumCurve> curve = batch::EquilibriumCurve::From(model);
     std::optional<double> failed;
-    if (!run.ok || run.curve.empty() || (column && !curve)) failed = spec.x0;
+    if (!run.ok || run.curve.empty() || (column && !curve)) failed = plan.x0;
     double Tlow = 0, Thigh = 0; // the returning liquids' temperatures, beside the still's
     auto stateAt = [&](size_t k) {
         const batch::BatchPoint& point = run.curve[k];
@@ -136,7 +136,7 @@ BatchEnergy StillHeatOfRun(const std::function<BubbleState(double)>& bubble, con
         if (column) {
             // The column returns its lowest stage's liquid; with the still alone, the reflux itself.
             const double x =
-                spec.stages > 1 ? batch::StageLiquid(*curve, spec.stages - 1, point.R, point.xD) : point.xD;
+                plan.stages > 1 ? batch::StageLiquid(*curve, plan.stages - 1, point.R, point.xD) : point.xD;
             const BubbleState back = std::isfinite(x) ? bubble(x) : BubbleState{};
             if (!back.ok) {
                 if (!failed) failed = x;
@@ -159,17 +159,17 @@ BatchEnergy StillHeatOfRun(const std::function<BubbleState(double)>& bubble, con
 }
 
 BatchEnergyOutcome BatchReboilerEnergy(const PairEnergy& p, const EquilibriumModel& model,
-                                       const batch::BatchSpec& spec, const batch::BatchResult& run,
+                                       const batch::BatchInput& plan, const batch::BatchResult& run,
                                        const std::string& dec) {
     BatchEnergyOutcome out;
-    out.column = spec.mode != batch::Mode::Simple;
+    out.column = plan.mode != batch::Mode::Simple;
     if (!run.ok || run.curve.empty()) {
         out.message = {"ERROR: La energía del calderín necesita una destilación resuelta",
                        "ERROR: The reboiler energy needs a solved run"};
         return out;
     }
     std::optional<double> failedAt;
-    out.energy = StillHeatOfRun([&p](double x) { return BubbleOf(p, x); }, model, spec, run, &failedAt);
+    out.energy = StillHeatOfRun([&p](double x) { return BubbleOf(p, x); }, model, plan, run, &failedAt);
     if (failedAt) {
         const std::string x = FormatSignificant(*failedAt, 4, dec);
         out.message = {

@@ -50,7 +50,7 @@ struct BubbleState {
 // bubble states bubble gives. failedAt, when given, receives the first composition whose state failed
 // (the sums are then meaningless).
 BatchEnergy StillHeatOfRun(const std::function<BubbleState(double)>& bubble, const EquilibriumModel& model,
-                           const batch::BatchSpec& spec, const batch::BatchResult& run,
+                           const batch::BatchInput& plan, const batch::BatchResult& run,
                            std::optional<double>* failedAt = nullptr);
 
 struct BatchEnergyOutcome {
@@ -65,7 +65,7 @@ struct BatchEnergyOutcome {
 // bubble points of the still's liquid and of the liquid returned to it, with the notes on what the
 // enthalpies rest on.
 BatchEnergyOutcome BatchReboilerEnergy(const PairEnergy& pair, const EquilibriumModel& model,
-                                       const batch::BatchSpec& spec, const batch::BatchResult& run,
+                                       const batch::BatchInput& plan, const batch::BatchResult& run,
                                        const std::string& decimalSymbol = ".");
 
 // The results in the interface language and decimal symbol.

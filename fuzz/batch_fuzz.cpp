@@ -20,17 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     data += 1 + sizeof v;
     size -= 1 + sizeof v;
 
-    BatchSpec spec;
-    spec.mode = static_cast<Mode>(choice % 3);
-    spec.stop = static_cast<StopKind>((choice / 3) % 5);
-    spec.W0 = v[0];
-    spec.x0 = v[1];
-    spec.stages = std::isfinite(v[2]) && std::fabs(v[2]) < 1e6 ? static_cast<int>(v[2]) : -1;
-    spec.R = v[3];
-    spec.xD = v[4];
-    spec.stopValue = v[5];
-    if (choice & 0x40) spec.boilup = v[6];
-    spec.intervals = 50;
+    BatchInput plan;
+    plan.mode = static_cast<Mode>(choice % 3);
+    plan.stop = static_cast<StopKind>((choice / 3) % 5);
+    plan.W0 = v[0];
+    plan.x0 = v[1];
+    plan.stages = std::isfinite(v[2]) && std::fabs(v[2]) < 1e6 ? static_cast<int>(v[2]) : -1;
+    plan.R = v[3];
+    plan.xD = v[4];
+    plan.stopValue = v[5];
+    if (choice & 0x40) plan.boilup = v[6];
+    plan.intervals = 50;
 
     EquilibriumModel model;
     static DenseTables dense;
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         model.alpha = v[7];
     }
 
-    const BatchResult r = SolveBatch(spec, model);
+    const BatchResult r = SolveBatch(plan, model);
     if (!r.ok) {
         if (r.problem.id == BatchMessage::None || MessageText(r.problem, "ENG", ".").empty()) std::abort();
         return 0;
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         previous = p.fraction;
     }
     const BatchPoint& e = r.end;
-    const double charged = spec.W0 * spec.x0;
-    if (!(std::fabs(charged - (e.W * e.xW + e.D * e.xDavg)) <= 1e-6 * spec.W0)) std::abort();
+    const double charged = plan.W0 * plan.x0;
+    if (!(std::fabs(charged - (e.W * e.xW + e.D * e.xDavg)) <= 1e-6 * plan.W0)) std::abort();
     return 0;
 }

@@ -17,10 +17,10 @@ namespace {
 using namespace zorvek;
 
 // The equilibrium member as the command line would take it, without the component library.
-bool Resolve(const json::Value* e, ColumnSpec& spec, std::unique_ptr<DenseTables>& dense) {
-    spec.model = EquilibriumModel{false, 2.5, nullptr};
+bool Resolve(const json::Value* e, ColumnInput& plan, std::unique_ptr<DenseTables>& dense) {
+    plan.model = EquilibriumModel{false, 2.5, nullptr};
     if (!e) return true;
-    if (const json::Value* a = e->Find("alpha"); a && a->IsNumber()) spec.model.alpha = a->AsNumber();
+    if (const json::Value* a = e->Find("alpha"); a && a->IsNumber()) plan.model.alpha = a->AsNumber();
     const json::Value* t = e->Find("table");
     if (!t || !t->IsArray()) return true;
     EquilibriumTable working;
@@ -37,11 +37,11 @@ bool Resolve(const json::Value* e, ColumnSpec& spec, std::unique_ptr<DenseTables
     dense = std::make_unique<DenseTables>();
     FailureRecord failures;
     if (!CrearSuperTABLA_ELV(accepted.table, *dense, failures)) return false;
-    spec.model = EquilibriumModel{true, 0, dense.get()};
+    plan.model = EquilibriumModel{true, 0, dense.get()};
     return true;
 }
 
-void Check(const ColumnSpec& spec, const ColumnOutcome& o) {
+void Check(const ColumnInput& plan, const ColumnOutcome& o) {
     if (!o.ok) {
         if (o.error.eng.empty() || o.error.esp.empty()) std::abort();
         return;
@@ -50,7 +50,7 @@ void Check(const ColumnSpec& spec, const ColumnOutcome& o) {
     if (o.steps.size() != static_cast<size_t>(o.stagesWhole)) std::abort();
     if (o.staircase.size() != 2 * o.steps.size() + 1) std::abort();
     double in = 0, inA = 0, out = o.D + o.B, outA = o.D * o.xD + o.B * o.xB;
-    for (const ColumnFeed& f : spec.feeds) {
+    for (const ColumnFeed& f : plan.feeds) {
         in += f.F;
         inA += f.F * f.z;
     }
@@ -71,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ColumnRequest request;
     if (ReadColumnJson(parsed.value, request)) return 0;
     std::unique_ptr<DenseTables> dense;
-    if (!Resolve(request.equilibrium, request.spec, dense)) return 0;
+    if (!Resolve(request.equilibrium, request.plan, dense)) return 0;
     // Rating searches its distillate stage by stage: keep the fuzzer's columns to a size it can afford.
-    if (request.spec.stages && *request.spec.stages > 120) return 0;
-    Check(request.spec, SolveColumn(request.spec));
+    if (request.plan.stages && *request.plan.stages > 120) return 0;
+    Check(request.plan, SolveColumn(request.plan));
     return 0;
 }

@@ -27,7 +27,7 @@ struct ColumnState {
     std::optional<std::string> unreadLine;
     std::optional<ColumnOutcome> outcome; // the last Calcular's, while the configuration is not simple
     DesignOutcome background;             // the background alone: exports draw the column over it
-    ColumnSpec spec;                      // the column solved
+    ColumnInput plan;                     // the column solved
 
     QMenu* menu = nullptr;
     QAction* configure = nullptr;

@@ -159,14 +159,14 @@ void FormMain::ShowColumnAnalysis() {
     }
     a.R = o.R.value_or(0);
     if (o.ok) a.N = o.N;
-    if (o.ok) a.rn = ColumnRNCurve(column_.spec, o);
+    if (o.ok) a.rn = ColumnRNCurve(column_.plan, o);
     if (const std::optional<double> typed = frmAnalisis->MurphreeEfficiency(); typed || o.ok) {
         MurphreeResult m;
         m.E = typed ? *typed : E;
         if (o.ok && m.E > 0 && m.E <= 1) {
-            ColumnSpec spec = column_.spec;
-            spec.murphree = m.E;
-            const ColumnOutcome stepped = SolveColumn(spec);
+            ColumnInput plan = column_.plan;
+            plan.murphree = m.E;
+            const ColumnOutcome stepped = SolveColumn(plan);
             if (stepped.ok) {
                 m.N = stepped.N;
                 m.NF = stepped.feeds.front().position;
@@ -209,8 +209,8 @@ void FormMain::CalcularColumn(Canvas pic, bool impri) {
     model.dense = TableMode ? &Dense : nullptr;
     const ColumnCaseFields fields{
         .zF = Read(Text3), .q = Read(Text2), .xD = Read(Text4), .xB = Read(Text5), .R = Read(Text6)};
-    column_.spec = ColumnSpecFor(column_.config, model, fields, ds);
-    column_.outcome = SolveColumn(column_.spec);
+    column_.plan = ColumnInputFor(column_.config, model, fields, ds);
+    column_.outcome = SolveColumn(column_.plan);
     column_.background.reached = Reached::Background;
     ColumnOutcome& o = *column_.outcome;
     // The overall efficiency turns theoretical stages into real ones, as for the simple column.

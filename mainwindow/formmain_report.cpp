@@ -85,7 +85,7 @@ ReportFields FormMain::ReportFieldsShown() const {
     f.DecimalSymbol = appState().DecimalStd();
     // A general column reports its own solution, the one the last calculation drew.
     if (!column_.config.IsSimple() && column_.outcome)
-        f.column = ColumnReportData{column_.spec, *column_.outcome};
+        f.column = ColumnReportData{column_.plan, *column_.outcome};
     return f;
 }
 

@@ -103,7 +103,7 @@ std::string StageTableMarkup(const Writer& w) {
 
 WorkedSolution Compose(const Writer& w, const std::string& imageName) {
     const ReportFields& f = w.f;
-    const ColumnSpec& spec = w.c.spec;
+    const ColumnInput& plan = w.c.plan;
     const ColumnOutcome& o = w.c.outcome;
     const bool es = w.es();
     const bool rating = o.mode == ColumnMode::Rating;
@@ -125,8 +125,8 @@ WorkedSolution Compose(const Writer& w, const std::string& imageName) {
     s += w.T("Columna: ", "Column: ") + CondenserName(o.condenser, es) + ", " + ReboilerName(o.reboiler, es) +
          ".&LF";
     s += w.T("Alimentaciones:&LF", "Feeds:&LF");
-    for (size_t i = 0; i < spec.feeds.size(); ++i) {
-        const ColumnFeed& feed = spec.feeds[i];
+    for (size_t i = 0; i < plan.feeds.size(); ++i) {
+        const ColumnFeed& feed = plan.feeds[i];
         const std::string n = Sub(static_cast<int>(i + 1));
         s += "    " + w.T("Alimentación ", "Feed ") + std::to_string(i + 1) + ": &+IF&-I" + n + " = " +
              M(feed.F) + ", &+Iz&-I" + n + " = " + M(feed.z) + ", &+Iq&-I" + n + " = " + M(feed.q) + ", ";
@@ -134,9 +134,9 @@ WorkedSolution Compose(const Writer& w, const std::string& imageName) {
                         : w.T("en su piso óptimo", "at its optimal stage");
         s += "&LF";
     }
-    if (!spec.draws.empty()) s += w.T("Extracciones laterales:&LF", "Side draws:&LF");
-    for (size_t i = 0; i < spec.draws.size(); ++i) {
-        const ColumnDraw& d = spec.draws[i];
+    if (!plan.draws.empty()) s += w.T("Extracciones laterales:&LF", "Side draws:&LF");
+    for (size_t i = 0; i < plan.draws.size(); ++i) {
+        const ColumnDraw& d = plan.draws[i];
         const bool liquid = d.phase == DrawPhase::Liquid;
         s += "    " + w.T("Extracción ", "Draw ") + std::to_string(i + 1) + ": " +
              (liquid ? w.T("líquido", "liquid") : w.T("vapor", "vapour")) + ", &+IF&-I = " + M(d.F);
@@ -145,8 +145,8 @@ WorkedSolution Compose(const Writer& w, const std::string& imageName) {
         s += "&LF";
     }
     if (rating) {
-        s += w.T("Simulación: ", "Rating: ") + std::to_string(*spec.stages) + w.T(" pisos", " stages") +
-             w.T(", caudal de destilado &+ID&-I = ", ", distillate flow &+ID&-I = ") + M(spec.D.value_or(0)) +
+        s += w.T("Simulación: ", "Rating: ") + std::to_string(*plan.stages) + w.T(" pisos", " stages") +
+             w.T(", caudal de destilado &+ID&-I = ", ", distillate flow &+ID&-I = ") + M(plan.D.value_or(0)) +
              "&LF";
     } else {
         s += w.T("    Destilado:    &SP=18:&+Ix&-I_D = ", "    Distillate:&SP=18:&+Ix&-I_D = ") + M(o.xD) +
@@ -154,8 +154,8 @@ WorkedSolution Compose(const Writer& w, const std::string& imageName) {
         s += w.T("    Fondos:       &SP=18:&+Ix&-I_B = ", "    Bottoms:   &SP=18:&+Ix&-I_B = ") + M(o.xB) +
              "&LF";
     }
-    if (spec.R)
-        s += w.T("Relación de reflujo:&LF", "Reflux ratio:&LF") + "    &+IR = L/D = &-I" + M(*spec.R) + "&LF";
+    if (plan.R)
+        s += w.T("Relación de reflujo:&LF", "Reflux ratio:&LF") + "    &+IR = L/D = &-I" + M(*plan.R) + "&LF";
     s += w.T("Eficiencia global:&LF", "Overall plate efficiency:&LF") + "    &+IE = &-I" +
          EscapeDecimal(E, f.DecimalSymbol) + "&LF";
     s += w.T("Calcular:&SP=12:&+Ba)&-B ", "Calculate:&SP=12:&+Ba)&-B ") +
@@ -173,9 +173,9 @@ WorkedSolution Compose(const Writer& w, const std::string& imageName) {
              EscapeDecimal(f.Text1, f.DecimalSymbol) + "&LF" + w.T("Siendo:  ", "Where:  ") +
              "&+Iy&-I = #COC(&alfa &+Ix&-I#N)(1 + (&alfa - 1) &+Ix&-I#COC);    &+Ix&-I = "
              "#COC(&+Iy&-I#N)(&alfa - (&alfa - 1) &+Iy&-I#COC)&LF&LF";
-    } else if (spec.model.dense) {
+    } else if (plan.model.dense) {
         std::string text, markup;
-        BuildEquilibriumListings(spec.model, f.DecimalSymbol, text, markup);
+        BuildEquilibriumListings(plan.model, f.DecimalSymbol, text, markup);
         s += markup + "&LF";
     }
 
@@ -192,7 +192,7 @@ WorkedSolution Compose(const Writer& w, const std::string& imageName) {
     // 1. The products from the balances of the whole column.
     {
         std::string total = "&+ID&-I + &+IB&-I", inA = "&+ID x&-I_D + &+IB x&-I_B", feeds, feedsA;
-        for (size_t i = 0; i < spec.feeds.size(); ++i) {
+        for (size_t i = 0; i < plan.feeds.size(); ++i) {
             const std::string n = Sub(static_cast<int>(i + 1));
             feeds += (i ? " + " : "") + std::string("&+IF&-I") + n;
             feedsA += (i ? " + " : "") + std::string("&+IF&-I") + n + " &+Iz&-I" + n;
@@ -384,7 +384,7 @@ SectionBalance BalanceAbove(const ColumnReportData& column, int k) {
         const ColumnSection& s = o.sections[above];
         if (s.feed > 0 && s.feed <= static_cast<int>(o.feeds.size())) {
             const double F =
-                s.feed <= static_cast<int>(column.spec.feeds.size()) ? column.spec.feeds[s.feed - 1].F : 0;
+                s.feed <= static_cast<int>(column.plan.feeds.size()) ? column.plan.feeds[s.feed - 1].F : 0;
             b.net -= F;
             b.netA -= F * o.feeds[s.feed - 1].z;
         }
@@ -448,8 +448,8 @@ std::string ColumnSummaryText(const ReportFields& f) {
              crlf;
     }
     s += crlf + L("Alimentaciones:", "Feeds:") + crlf;
-    for (size_t i = 0; i < c.spec.feeds.size(); ++i) {
-        const ColumnFeed& feed = c.spec.feeds[i];
+    for (size_t i = 0; i < c.plan.feeds.size(); ++i) {
+        const ColumnFeed& feed = c.plan.feeds[i];
         s += L("Alimentación ", "Feed ") + std::to_string(i + 1) +
              ": F = " + FormatSignificant(feed.F, 5, f.DecimalSymbol) +
              ", z = " + FormatSignificant(feed.z, 5, f.DecimalSymbol) +
@@ -463,9 +463,9 @@ std::string ColumnSummaryText(const ReportFields& f) {
     if (!f.TableMode) {
         s += L("Volatilidad relativa:", "Relative volatility:") + crlf + L("Alfa = ", "Alpha = ") + f.Text1 +
              crlf + crlf;
-    } else if (c.spec.model.dense) {
+    } else if (c.plan.model.dense) {
         std::string text, markup;
-        BuildEquilibriumListings(c.spec.model, f.DecimalSymbol, text, markup);
+        BuildEquilibriumListings(c.plan.model, f.DecimalSymbol, text, markup);
         s += text + crlf;
     }
     // The solution's lines, without the stage table (on the second page), each with CR LF.

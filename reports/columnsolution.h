@@ -14,7 +14,7 @@ struct WorkedSolution;
 
 // What the reports take of a general column: the column as posed and as solved.
 struct ColumnReportData {
-    ColumnSpec spec;
+    ColumnInput plan;
     ColumnOutcome outcome;
 };
 

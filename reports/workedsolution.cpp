@@ -328,7 +328,7 @@ WorkedSolution Compose(const Texts& t, const ReportFields& f, const std::string&
     w.results += t10;
     w.solution += t10;
 
-    // Beyond the specified document: the energy balance of a case from components.
+    // After the solution proper: the energy balance of a case from components.
     if (f.energy) {
         const std::string energy = "&LF" + EnergyBalanceSection(*f.energy, f.UiLanguage);
         w.results += energy;

@@ -1,5 +1,5 @@
 // A reason for every case the design rejects, in both languages, next to the unchanged error line:
-// the reflux below a tangent pinch, specifications beyond an azeotrope, the feed outside the column.
+// the reflux below a tangent pinch, targets beyond an azeotrope, the feed outside the column.
 #include <map>
 
 #include "analysisfixture.h"
@@ -34,7 +34,7 @@ TEST(Reasons, EthanolWaterAtRefluxOneIsBelowTheTangentPinch) {
     EXPECT_TRUE(Has(comma.reasonENG, "ratio 1,07")) << comma.reasonENG;
 }
 
-TEST(Reasons, SpecificationsBeyondAnAzeotrope) {
+TEST(Reasons, ProductTargetsBeyondAnAzeotrope) {
     const auto azeotrope = AzeotropeTable();
     const auto ethanolWater = EthanolWater();
     // The azeotrope table mirrored (x, y) -> (1 - y, 1 - x): its azeotrope at 0.11, below the feed.

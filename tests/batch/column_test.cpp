@@ -13,8 +13,8 @@ using namespace batch_test;
 
 namespace {
 
-BatchSpec ConstantReflux(double x0, int N, double R, StopKind stop, double value) {
-    BatchSpec s;
+BatchInput ConstantReflux(double x0, int N, double R, StopKind stop, double value) {
+    BatchInput s;
     s.mode = Mode::ConstantReflux;
     s.W0 = 100;
     s.x0 = x0;
@@ -25,8 +25,8 @@ BatchSpec ConstantReflux(double x0, int N, double R, StopKind stop, double value
     return s;
 }
 
-BatchSpec ConstantDistillate(double x0, int N, double xD, StopKind stop, double value) {
-    BatchSpec s = ConstantReflux(x0, N, 0, stop, value);
+BatchInput ConstantDistillate(double x0, int N, double xD, StopKind stop, double value) {
+    BatchInput s = ConstantReflux(x0, N, 0, stop, value);
     s.mode = Mode::ConstantDistillate;
     s.xD = xD;
     return s;
@@ -56,7 +56,7 @@ TEST(BatchColumn, TheStillAloneWithoutRefluxIsSimpleDistillation) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x0 " << c.x0 << " stop " << static_cast<int>(c.stop));
-        BatchSpec simple = ConstantReflux(c.x0, 1, 0, c.stop, c.value);
+        BatchInput simple = ConstantReflux(c.x0, 1, 0, c.stop, c.value);
         simple.mode = Mode::Simple;
         const BatchResult exact = SolveBatch(simple, *c.model);
         const BatchResult integrated = SolveBatch(ConstantReflux(c.x0, 1, 0, c.stop, c.value), *c.model);
@@ -75,7 +75,7 @@ TEST(BatchColumn, TheComponentBalanceClosesInEveryModeAndStop) {
     const TableModel ethanolWater(EthanolWaterCareyLewis());
     const EquilibriumModel alpha = Alpha(2.2);
     struct Case {
-        BatchSpec spec;
+        BatchInput plan;
         const EquilibriumModel* model;
     };
     const Case cases[] = {
@@ -92,25 +92,25 @@ TEST(BatchColumn, TheComponentBalanceClosesInEveryModeAndStop) {
         {ConstantDistillate(0.55, 5, 0.75, StopKind::RefluxLimit, 6), &ethanolWater.model},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.spec.mode) << " stop "
-                                        << static_cast<int>(c.spec.stop) << " " << c.spec.stopValue);
-        const BatchResult r = SolveBatch(c.spec, *c.model);
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.plan.mode) << " stop "
+                                        << static_cast<int>(c.plan.stop) << " " << c.plan.stopValue);
+        const BatchResult r = SolveBatch(c.plan, *c.model);
         ASSERT_TRUE(r.ok) << static_cast<int>(r.problem.id);
         EXPECT_LT(BalanceMiss(r), 1e-9);
         for (const BatchPoint& p : r.curve) EXPECT_NEAR(p.W + p.D, 100, 1e-9);
         // The vapour is (R + 1) dD summed: at constant reflux simply (R + 1) D.
-        if (c.spec.mode == Mode::ConstantReflux) {
-            EXPECT_NEAR(r.end.vapour, (c.spec.R + 1) * r.end.D, 1e-9 * r.end.vapour);
+        if (c.plan.mode == Mode::ConstantReflux) {
+            EXPECT_NEAR(r.end.vapour, (c.plan.R + 1) * r.end.D, 1e-9 * r.end.vapour);
         }
-        if (c.spec.mode == Mode::ConstantDistillate) {
-            EXPECT_EQ(r.end.xDavg, c.spec.xD);
+        if (c.plan.mode == Mode::ConstantDistillate) {
+            EXPECT_EQ(r.end.xDavg, c.plan.xD);
             EXPECT_GT(r.end.R, r.start.R); // the reflux rises as the still empties
         }
-        if (c.spec.stop == StopKind::AverageDistillate) {
-            EXPECT_NEAR(r.end.xDavg, c.spec.stopValue, 1e-10);
+        if (c.plan.stop == StopKind::AverageDistillate) {
+            EXPECT_NEAR(r.end.xDavg, c.plan.stopValue, 1e-10);
         }
-        if (c.spec.stop == StopKind::RefluxLimit) {
-            EXPECT_NEAR(r.end.R, c.spec.stopValue, 1e-9);
+        if (c.plan.stop == StopKind::RefluxLimit) {
+            EXPECT_NEAR(r.end.R, c.plan.stopValue, 1e-9);
         }
     }
 }
@@ -120,9 +120,9 @@ TEST(BatchColumn, EveryMomentIsTheStaircaseFromItsDistillateToItsStill) {
     // constant reflux the distillate is the one whose staircase ends on the still.
     const TableModel ethanolWater(EthanolWaterCareyLewis());
     for (const EquilibriumModel* model : {&ethanolWater.model}) {
-        for (const BatchSpec& spec : {ConstantDistillate(0.55, 5, 0.75, StopKind::RefluxLimit, 6),
-                                      ConstantReflux(0.3, 5, 1.5, StopKind::StillComposition, 0.03)}) {
-            const BatchResult r = SolveBatch(spec, *model);
+        for (const BatchInput& plan : {ConstantDistillate(0.55, 5, 0.75, StopKind::RefluxLimit, 6),
+                                       ConstantReflux(0.3, 5, 1.5, StopKind::StillComposition, 0.03)}) {
+            const BatchResult r = SolveBatch(plan, *model);
             ASSERT_TRUE(r.ok);
             for (size_t k = 0; k < r.curve.size(); k += 20) {
                 const BatchPoint& p = r.curve[k];
@@ -182,9 +182,9 @@ TEST(BatchColumn, TwoStagesHoldingTheDistillateHaveAClosedForm) {
 TEST(BatchColumn, ResultsConvergeWithTheCurveAndTheTolerance) {
     // A coarse curve with a loose tolerance, the default, and a fine curve with a tight one.
     const TableModel ethanolWater(EthanolWaterCareyLewis());
-    for (const BatchSpec& base : {ConstantReflux(0.35, 10, 2.5, StopKind::AverageDistillate, 0.78),
-                                  ConstantDistillate(0.55, 10, 0.78, StopKind::RefluxLimit, 20)}) {
-        BatchSpec coarse = base, fine = base;
+    for (const BatchInput& base : {ConstantReflux(0.35, 10, 2.5, StopKind::AverageDistillate, 0.78),
+                                   ConstantDistillate(0.55, 10, 0.78, StopKind::RefluxLimit, 20)}) {
+        BatchInput coarse = base, fine = base;
         coarse.intervals = 20;
         coarse.tolerance = 1e-8;
         fine.intervals = 800;
@@ -238,7 +238,7 @@ TEST(BatchColumn, RefusesWhatAColumnCannotDo) {
                                {0.9, 0.94}});
     const EquilibriumModel alpha = Alpha(2);
     struct Case {
-        BatchSpec spec;
+        BatchInput plan;
         const EquilibriumModel* model;
         BatchMessage why;
     };
@@ -266,10 +266,10 @@ TEST(BatchColumn, RefusesWhatAColumnCannotDo) {
          BatchMessage::AverageAtConstantXD},
     };
     for (const Case& c : cases) {
-        const BatchResult r = SolveBatch(c.spec, *c.model);
+        const BatchResult r = SolveBatch(c.plan, *c.model);
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.problem.id, c.why) << "mode " << static_cast<int>(c.spec.mode) << " x0 " << c.spec.x0
-                                       << " stop " << c.spec.stopValue;
+        EXPECT_EQ(r.problem.id, c.why) << "mode " << static_cast<int>(c.plan.mode) << " x0 " << c.plan.x0
+                                       << " stop " << c.plan.stopValue;
         EXPECT_TRUE(r.curve.empty());
     }
 }

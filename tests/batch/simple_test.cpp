@@ -16,8 +16,8 @@ using namespace batch_test;
 
 namespace {
 
-BatchSpec Simple(double x0, StopKind stop, double value) {
-    BatchSpec s;
+BatchInput Simple(double x0, StopKind stop, double value) {
+    BatchInput s;
     s.mode = Mode::Simple;
     s.W0 = 100;
     s.x0 = x0;
@@ -81,7 +81,7 @@ TEST(BatchSimple, ATableOnAConstantAlphaCurveGivesTheClosedForm) {
 }
 
 TEST(BatchSimple, EveryPointOfTheCurveIsAMomentOfTheSameRun) {
-    BatchSpec s = Simple(0.5, StopKind::StillComposition, 0.05);
+    BatchInput s = Simple(0.5, StopKind::StillComposition, 0.05);
     s.boilup = 20;
     const BatchResult r = SolveBatch(s, Alpha(2.5));
     ASSERT_TRUE(r.ok);
@@ -163,7 +163,7 @@ TEST(BatchSimple, TheStillMovesAwayFromTheVapourUpToTheNearestAzeotrope) {
 }
 
 TEST(BatchSimple, TheCurveAsCsvReadsBackToTheSameNumbers) {
-    BatchSpec s = Simple(0.5, StopKind::StillComposition, 0.1);
+    BatchInput s = Simple(0.5, StopKind::StillComposition, 0.1);
     s.intervals = 4;
     s.boilup = 3;
     const BatchResult r = SolveBatch(s, Alpha(2.5));

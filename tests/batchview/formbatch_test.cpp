@@ -96,8 +96,8 @@ class BatchWindowTest : public FormMainTest {
         QTest::keyClick(field, Qt::Key_Return);
     }
     // The window's default run: five stages at R = 3, x0 = 0.5 down to 0.1, boil-up 20.
-    static BatchSpec DefaultRun() {
-        BatchSpec s;
+    static BatchInput DefaultRun() {
+        BatchInput s;
         s.mode = Mode::ConstantReflux;
         s.W0 = 100;
         s.x0 = 0.5;
@@ -175,7 +175,7 @@ TEST_F(BatchWindowTest, FollowsTheMainWindowsModel) {
     form->OptTAB->click();
     ASSERT_TRUE(form->TableMode);
     EXPECT_EQ(w->LblMODEL->text(), "Equilibrium of the main window: x-y table of 17 points");
-    BatchSpec ethanol = DefaultRun();
+    BatchInput ethanol = DefaultRun();
     ExpectShows(w, SolveBatch(ethanol, table.model));
     Enter(form->Text16, "ethanol");
     Enter(form->Text17, "water");
@@ -207,7 +207,7 @@ TEST_F(BatchWindowTest, TypedValuesRecomputeAndARefusalExplainsItselfInBothLangu
         w->LblMESSAGE->text(),
         QString::fromUtf8("El calderín se aleja de x0 = 0,5 hacia el otro lado: no llega nunca a x = 0,6."));
     Enter(w->TextSTOP, "0,2");
-    BatchSpec run = DefaultRun();
+    BatchInput run = DefaultRun();
     run.stopValue = 0.2;
     const BatchResult r = SolveBatch(run, batch_test::Alpha(2));
     EXPECT_EQ(w->TextW->text(), Num(r.end.W, 5, ","));
@@ -236,7 +236,7 @@ TEST_F(BatchWindowTest, TheOperationChoosesItsFieldsAndStops) {
     EXPECT_FALSE(Enabled(w->CmbSTOP, reflux));
     EXPECT_TRUE(Enabled(w->CmbSTOP, average));
     EXPECT_EQ(w->TextRRANGE->text(), QString::fromUtf8("0 → 0"));
-    BatchSpec simple = DefaultRun();
+    BatchInput simple = DefaultRun();
     simple.mode = Mode::Simple;
     ExpectShows(w, SolveBatch(simple, batch_test::Alpha(2)));
 
@@ -249,7 +249,7 @@ TEST_F(BatchWindowTest, TheOperationChoosesItsFieldsAndStops) {
     Enter(w->TextXD, "0.9");
     w->CmbSTOP->setCurrentIndex(reflux);
     Enter(w->TextSTOP, "8");
-    BatchSpec held = DefaultRun();
+    BatchInput held = DefaultRun();
     held.mode = Mode::ConstantDistillate;
     held.xD = 0.9;
     held.stop = StopKind::RefluxLimit;

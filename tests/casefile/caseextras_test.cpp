@@ -1,5 +1,5 @@
 // Tagged lines after a case's table block: written only when there are some, read back in order, and
-// invisible to the reader of the specified tags and block.
+// invisible to a reader of the nine case tags and the block.
 #include <gtest/gtest.h>
 
 #include "casefile.h"
@@ -21,7 +21,7 @@ CaseFieldTexts Fields() {
     return f;
 }
 
-TEST(CaseExtras, FollowTheBlockAndLeaveTheSpecifiedReadingAsItWas) {
+TEST(CaseExtras, FollowTheBlockAndLeaveTheOlderReadingAsItWas) {
     EquilibriumTable table = DefaultEquilibriumTable();
     // A file without its "<E=" line, as another program may write it.
     std::string plain = CaseFileText(Fields(), CaseModel::Table, table);
@@ -49,12 +49,12 @@ TEST(CaseExtras, FollowTheBlockAndLeaveTheSpecifiedReadingAsItWas) {
     EXPECT_EQ(ExtraValue(withExtras.extras, "NONE"), "");
 }
 
-TEST(CaseExtras, SpecifiedTagsAndMalformedLinesAreNeitherWrittenNorRead) {
+TEST(CaseExtras, CaseTagsAndMalformedLinesAreNeitherWrittenNorRead) {
     for (const char* tag :
          {"A", "B", "ALPHA", "Q", "ZF", "XB", "XD", "R", "E", "VLE", "", "lower", "1X", "A B", "X=Y"})
         EXPECT_FALSE(IsExtraTag(tag)) << tag;
     EXPECT_EQ(CaseExtrasText({{"E", "7"}, {"Q", "0"}, {"OK-1", "a<b>[c]\r\nd"}}), "<OK-1=abcd>\r\n");
-    // Tags before the block are the specified ones; after it only the well-formed extras count.
+    // Tags before the block are the case tags; after it only the well-formed extras count.
     const std::string text = "<NOTE-1=before>\r\n[[\r\n]]\r\n<broken\r\n<E=9>\r\n<GOOD=1>\r\n<ALSO>\r\n";
     const std::vector<CaseExtraLine> read = ReadCaseExtras(text);
     ASSERT_EQ(read.size(), 1u);

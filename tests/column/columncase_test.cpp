@@ -55,8 +55,8 @@ TEST(ColumnCase, EveryConfigurationReadsBackExactly) {
 TEST(ColumnCase, TheSimpleConfigurationIsTheEnginesColumn) {
     EquilibriumModel model;
     model.alpha = 2;
-    const ColumnSpec s =
-        ColumnSpecFor(ColumnConfig{}, model, {.zF = 0.46, .q = 0.5, .xD = 0.85, .xB = 0.17, .R = 3}, ",");
+    const ColumnInput s =
+        ColumnInputFor(ColumnConfig{}, model, {.zF = 0.46, .q = 0.5, .xD = 0.85, .xB = 0.17, .R = 3}, ",");
     EXPECT_EQ(s.condenser, CondenserKind::Total);
     EXPECT_EQ(s.reboiler, ReboilerKind::Partial);
     ASSERT_EQ(s.feeds.size(), 1u);
@@ -76,8 +76,8 @@ TEST(ColumnCase, TheSimpleConfigurationIsTheEnginesColumn) {
     rating.stages = 10;
     rating.D = 40;
     rating.feed1Stage = 5;
-    const ColumnSpec r =
-        ColumnSpecFor(rating, model, {.zF = 0.46, .q = 0.5, .xD = 0.85, .xB = 0.17, .R = 3}, ".");
+    const ColumnInput r =
+        ColumnInputFor(rating, model, {.zF = 0.46, .q = 0.5, .xD = 0.85, .xB = 0.17, .R = 3}, ".");
     EXPECT_FALSE(r.xD); // the solution's, not the fields'
     EXPECT_FALSE(r.xB);
     EXPECT_EQ(r.stages, 10);
@@ -121,7 +121,7 @@ TEST(ColumnCase, TheCaseFileCarriesEveryConfigurationAfterItsBlock) {
         // The line is written whole: nothing a case value refuses is in it.
         EXPECT_EQ(text, plain + "<COLUMN=" + value + ">\r\n");
         const CaseReadResult read = ReadCaseText(text, "ENG");
-        EXPECT_EQ(read.fields, plainRead.fields); // the specified reading is untouched
+        EXPECT_EQ(read.fields, plainRead.fields); // the older reading is untouched
         EXPECT_EQ(read.status, plainRead.status);
         EXPECT_EQ(read.table, plainRead.table);
         const std::optional<std::string> line = FindExtraValue(read.extras, kColumnConfigTag);
@@ -179,7 +179,7 @@ TEST(ColumnCase, AColumnWithOneEndTakesTheFieldsItCanUse) {
         {enriching, {.zF = 0.5, .q = 0, .xD = 0.9, .xB = 0.3, .R = 3}},
     };
     for (const auto& c : cases) {
-        const ColumnSpec s = ColumnSpecFor(c.config, model, c.fields, ".");
+        const ColumnInput s = ColumnInputFor(c.config, model, c.fields, ".");
         EXPECT_FALSE(s.R);
         const ColumnOutcome o = SolveColumn(s);
         ASSERT_TRUE(o.ok) << o.error.eng;
@@ -191,8 +191,8 @@ TEST(ColumnCase, AColumnWithOneEndTakesTheFieldsItCanUse) {
 TEST(ColumnCase, TheOverallEfficiencyOfTheCaseIsChecked) {
     EquilibriumModel model;
     model.alpha = 2;
-    const ColumnSpec s =
-        ColumnSpecFor(ColumnConfig{}, model, {.zF = 0.46, .q = 0.5, .xD = 0.85, .xB = 0.17, .R = 3}, ".");
+    const ColumnInput s =
+        ColumnInputFor(ColumnConfig{}, model, {.zF = 0.46, .q = 0.5, .xD = 0.85, .xB = 0.17, .R = 3}, ".");
     for (const double E : {1.0, 0.5, 1e-9}) {
         ColumnOutcome o = SolveColumn(s);
         CheckOverallEfficiency(o, E);

@@ -28,9 +28,9 @@ TEST(ColumnFields, TheEngineColumnShowsTheEngineTexts) {
                          settings);
             ASSERT_EQ(e.reached, Reached::Complete) << e.error;
             const DesignInputs& in = e.inputs;
-            ColumnSpec spec = Simple(AlphaColumn(in.alpha), in.q, in.zF, in.xD, in.xB, in.R);
-            spec.DecimalSymbol = ds;
-            const ColumnResultTexts r = ColumnResultTextsOf(SolveColumn(spec), in.E, ds, "ENG");
+            ColumnInput plan = Simple(AlphaColumn(in.alpha), in.q, in.zF, in.xD, in.xB, in.R);
+            plan.DecimalSymbol = ds;
+            const ColumnResultTexts r = ColumnResultTextsOf(SolveColumn(plan), in.E, ds, "ENG");
             for (int t = kText7Rmin; t < kResultTextCount; ++t)
                 EXPECT_EQ(r.fields[t], e.texts[t]) << "Text" << 7 + t;
         }
@@ -38,7 +38,7 @@ TEST(ColumnFields, TheEngineColumnShowsTheEngineTexts) {
 }
 
 TEST(ColumnFields, SummaryNamesEveryStageAndWhatSetsTheMinimum) {
-    ColumnSpec s = AlphaColumn(2.5);
+    ColumnInput s = AlphaColumn(2.5);
     s.reboiler = ReboilerKind::Steam;
     s.feeds = {{100, 0.6, 1, std::nullopt}, {50, 0.3, 0.5, std::nullopt}};
     s.draws = {{DrawPhase::Liquid, 10, 0.8, std::nullopt}};
@@ -69,7 +69,7 @@ TEST(ColumnFields, SummaryNamesEveryStageAndWhatSetsTheMinimum) {
     }
     EXPECT_TRUE(ColumnResultTextsOf(o, 1, ".", "XXX").summary.find("Feed") == std::string::npos);
 
-    ColumnSpec refused = s;
+    ColumnInput refused = s;
     refused.R = 0.01;
     const ColumnResultTexts none = ColumnResultTextsOf(SolveColumn(refused), 1, ".", "ENG");
     EXPECT_TRUE(none.summary.empty());
@@ -79,7 +79,7 @@ TEST(ColumnFields, SummaryNamesEveryStageAndWhatSetsTheMinimum) {
 TEST(ColumnFields, TheRNCurveFallsTowardTotalReflux) {
     // Each point is the column solved at that R: N falls as R grows and stays above the stages at total
     // reflux; the engine's column gives the engine's stages at the same R.
-    ColumnSpec s = AlphaColumn(2.5);
+    ColumnInput s = AlphaColumn(2.5);
     s.feeds = {{100, 0.6, 1, std::nullopt}, {50, 0.3, 0.5, std::nullopt}};
     s.draws = {{DrawPhase::Liquid, 10, 0.8, std::nullopt}};
     s.xD = 0.95;
@@ -98,11 +98,11 @@ TEST(ColumnFields, TheRNCurveFallsTowardTotalReflux) {
             EXPECT_LE(*rn[i].N, *rn[i - 1].N + 1e-9) << "R " << rn[i].R;
         }
     }
-    ColumnSpec at = s;
+    ColumnInput at = s;
     at.R = rn[7].R;
     EXPECT_EQ(*rn[7].N, SolveColumn(at).N);
 
-    ColumnSpec stripping = s;
+    ColumnInput stripping = s;
     stripping.condenser = CondenserKind::None;
     stripping.R.reset();
     stripping.boilup = 3;

@@ -1,4 +1,4 @@
-// The column's JSON form: every member read into the specification, and every missing, unknown or
+// The column's JSON form: every member read into the column input, and every missing, unknown or
 // mistyped member a one-line error naming its key path.
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ TEST(ColumnJson, ReadsEveryMember) {
         "xD": 0.95, "xB": 0.05, "RoverRmin": 1.3, "murphree": 0.7})",
                             r);
     ASSERT_FALSE(error) << *error;
-    const ColumnSpec& s = r.spec;
+    const ColumnInput& s = r.plan;
     ASSERT_NE(r.equilibrium, nullptr);
     EXPECT_EQ(r.equilibrium->Find("alpha")->AsNumber(), 2.5);
     EXPECT_EQ(s.condenser, CondenserKind::Partial);

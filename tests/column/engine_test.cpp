@@ -18,16 +18,16 @@ void ExpectEngineNumbers(const EngineCase& c, const DenseTables* dense) {
         {.alpha = c.alpha, .q = c.q, .zF = c.zF, .xD = c.xD, .xB = c.xB, .R = c.R}, dense);
     ASSERT_EQ(e.reached, Reached::Complete) << e.error;
     const DesignInputs& in = e.inputs;
-    const ColumnSpec base = dense ? TableColumn(dense) : AlphaColumn(in.alpha);
+    const ColumnInput base = dense ? TableColumn(dense) : AlphaColumn(in.alpha);
 
     // Condenser and reboiler kinds that are not stages do not change a number: only the labels.
     for (auto [condenser, reboiler] : {std::pair{CondenserKind::Total, ReboilerKind::Partial},
                                        std::pair{CondenserKind::Partial, ReboilerKind::Partial},
                                        std::pair{CondenserKind::Total, ReboilerKind::Total}}) {
-        ColumnSpec spec = Simple(base, in.q, in.zF, in.xD, in.xB, in.R);
-        spec.condenser = condenser;
-        spec.reboiler = reboiler;
-        const ColumnOutcome o = SolveColumn(spec);
+        ColumnInput plan = Simple(base, in.q, in.zF, in.xD, in.xB, in.R);
+        plan.condenser = condenser;
+        plan.reboiler = reboiler;
+        const ColumnOutcome o = SolveColumn(plan);
         ASSERT_TRUE(o.ok) << Why(o);
         EXPECT_EQ(o.N, e.NPT);
         ASSERT_EQ(o.feeds.size(), 1u);
@@ -62,8 +62,8 @@ void ExpectEngineNumbers(const EngineCase& c, const DenseTables* dense) {
         }
         ASSERT_TRUE(o.Nmin.has_value());
         EXPECT_EQ(*o.Nmin, a.total.Nmin);
-        ExpectBalances(spec, o);
-        ExpectSectionBalances(spec, o);
+        ExpectBalances(plan, o);
+        ExpectSectionBalances(plan, o);
     }
 }
 
@@ -83,7 +83,7 @@ TEST(SimpleColumn, IsTheEnginesColumnOnConstantAlpha) {
 
 TEST(SimpleColumn, IsTheEnginesColumnOnTables) {
     // The default 21-point table (alpha 2 at its points), measured-like ethanol-water, and a table with
-    // an azeotrope at x = 0.89 (the specifications below it).
+    // an azeotrope at x = 0.89 (the targets below it).
     const auto startUp = analysis_test::DenseOf(analysis_test::Grid(0.05, 0.95, 0.05),
                                                 [](double x) { return 2 * x / (1 + x); });
     for (const EngineCase& c : kCases)
@@ -96,12 +96,12 @@ TEST(SimpleColumn, IsTheEnginesColumnOnTables) {
 }
 
 TEST(SimpleColumn, RefluxRelativeToTheMinimumIsThatMultiple) {
-    ColumnSpec spec = Simple(AlphaColumn(2), 0.5, 0.46, 0.85, 0.17, 3);
-    const ColumnOutcome atR = SolveColumn(spec);
+    ColumnInput plan = Simple(AlphaColumn(2), 0.5, 0.46, 0.85, 0.17, 3);
+    const ColumnOutcome atR = SolveColumn(plan);
     ASSERT_TRUE(atR.ok) << Why(atR);
-    spec.R.reset();
-    spec.RoverRmin = 1.5;
-    const ColumnOutcome o = SolveColumn(spec);
+    plan.R.reset();
+    plan.RoverRmin = 1.5;
+    const ColumnOutcome o = SolveColumn(plan);
     ASSERT_TRUE(o.ok) << Why(o);
     EXPECT_EQ(*o.Rmin, *atR.Rmin);
     EXPECT_EQ(*o.R, 1.5 * *atR.Rmin);
@@ -115,16 +115,16 @@ TEST(SimpleColumn, MurphreeStagesAreTheAnalysisStepping) {
          {static_cast<const DenseTables*>(nullptr), static_cast<const DenseTables*>(table.get())}) {
         for (double E : {0.5, 0.7, 0.95}) {
             SCOPED_TRACE(std::string(dense ? "table" : "alpha") + ", E " + std::to_string(E));
-            ColumnSpec spec = dense ? Simple(TableColumn(dense), 1, 0.3, 0.8, 0.02, 2)
-                                    : Simple(AlphaColumn(2.5), 0.5, 0.45, 0.95, 0.05, 2.5);
-            spec.murphree = E;
-            const ColumnOutcome o = SolveColumn(spec);
+            ColumnInput plan = dense ? Simple(TableColumn(dense), 1, 0.3, 0.8, 0.02, 2)
+                                     : Simple(AlphaColumn(2.5), 0.5, 0.45, 0.95, 0.05, 2.5);
+            plan.murphree = E;
+            const ColumnOutcome o = SolveColumn(plan);
             ASSERT_TRUE(o.ok) << Why(o);
             DesignInputs in{
-                spec.model.alpha, spec.feeds[0].q, spec.feeds[0].z, *spec.xD, *spec.xB, *spec.R, 1};
+                plan.model.alpha, plan.feeds[0].q, plan.feeds[0].z, *plan.xD, *plan.xB, *plan.R, 1};
             const std::optional<OperatingLines> lines = OperatingLinesAt(in, in.R);
             ASSERT_TRUE(lines.has_value());
-            const std::optional<MurphreeStepping> m = MurphreeStages(in, spec.model, *lines, E);
+            const std::optional<MurphreeStepping> m = MurphreeStages(in, plan.model, *lines, E);
             ASSERT_TRUE(m.has_value());
             EXPECT_EQ(o.N, m->N);
             EXPECT_EQ(o.feeds[0].position, m->NF);

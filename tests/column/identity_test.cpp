@@ -13,11 +13,11 @@ namespace {
 
 struct Case {
     const char* name;
-    std::function<ColumnSpec()> make;
+    std::function<ColumnInput()> make;
 };
 
-ColumnSpec TwoFeedsAndDraw() {
-    ColumnSpec s = AlphaColumn(2.5);
+ColumnInput TwoFeedsAndDraw() {
+    ColumnInput s = AlphaColumn(2.5);
     s.feeds = {{100, 0.6, 1, {}}, {50, 0.3, 0.5, {}}};
     s.draws = {{DrawPhase::Liquid, 10, 0.8, {}}};
     s.xD = 0.95;
@@ -35,7 +35,7 @@ const Case kColumns[] = {
     {"two feeds and a liquid draw", TwoFeedsAndDraw},
     {"partial condenser, total reboiler, vapour draw, boilup given",
      [] {
-         ColumnSpec s = TwoFeedsAndDraw();
+         ColumnInput s = TwoFeedsAndDraw();
          s.condenser = CondenserKind::Partial;
          s.reboiler = ReboilerKind::Total;
          s.draws = {{DrawPhase::Vapour, 15, 0.5, {}}};
@@ -45,7 +45,7 @@ const Case kColumns[] = {
      }},
     {"superheated and subcooled feeds at given stages",
      [] {
-         ColumnSpec s = AlphaColumn(3);
+         ColumnInput s = AlphaColumn(3);
          s.feeds = {{60, 0.55, -0.3, 6}, {40, 0.35, 1.4, 9}};
          s.xD = 0.97;
          s.xB = 0.03;
@@ -54,7 +54,7 @@ const Case kColumns[] = {
      }},
     {"open steam",
      [] {
-         ColumnSpec s = AlphaColumn(3);
+         ColumnInput s = AlphaColumn(3);
          s.reboiler = ReboilerKind::Steam;
          s.feeds = {{100, 0.3, 1, {}}};
          s.xD = 0.9;
@@ -64,7 +64,7 @@ const Case kColumns[] = {
      }},
     {"open steam, two feeds and a draw given by its stage",
      [] {
-         ColumnSpec s = AlphaColumn(2.8);
+         ColumnInput s = AlphaColumn(2.8);
          s.reboiler = ReboilerKind::Steam;
          s.feeds = {{70, 0.5, 1, {}}, {30, 0.2, 0.8, {}}};
          s.draws = {{DrawPhase::Liquid, 8, {}, 4}};
@@ -75,7 +75,7 @@ const Case kColumns[] = {
      }},
     {"stripping column, boilup given",
      [] {
-         ColumnSpec s = AlphaColumn(2.5);
+         ColumnInput s = AlphaColumn(2.5);
          s.condenser = CondenserKind::None;
          s.feeds = {{100, 0.3, 1, {}}};
          s.xB = 0.02;
@@ -84,7 +84,7 @@ const Case kColumns[] = {
      }},
     {"stripping column, both products given, open steam",
      [] {
-         ColumnSpec s = AlphaColumn(4);
+         ColumnInput s = AlphaColumn(4);
          s.condenser = CondenserKind::None;
          s.reboiler = ReboilerKind::Steam;
          s.feeds = {{100, 0.2, 1.1, 1}};
@@ -94,7 +94,7 @@ const Case kColumns[] = {
      }},
     {"enriching column with a side feed",
      [] {
-         ColumnSpec s = AlphaColumn(2.5);
+         ColumnInput s = AlphaColumn(2.5);
          s.reboiler = ReboilerKind::None;
          s.feeds = {{30, 0.7, 1, {}}, {100, 0.5, 0, {}}};
          s.xD = 0.92;
@@ -103,7 +103,7 @@ const Case kColumns[] = {
      }},
     {"enriching column, both products given",
      [] {
-         ColumnSpec s = AlphaColumn(2.5);
+         ColumnInput s = AlphaColumn(2.5);
          s.reboiler = ReboilerKind::None;
          s.feeds = {{100, 0.5, 0, {}}};
          s.xD = 0.85;
@@ -112,19 +112,19 @@ const Case kColumns[] = {
      }},
     {"Murphree efficiency 0.7",
      [] {
-         ColumnSpec s = TwoFeedsAndDraw();
+         ColumnInput s = TwoFeedsAndDraw();
          s.murphree = 0.7;
          return s;
      }},
     {"a liquid and a vapour draw given by their stages",
      [] {
-         ColumnSpec s = TwoFeedsAndDraw();
+         ColumnInput s = TwoFeedsAndDraw();
          s.draws = {{DrawPhase::Liquid, 10, {}, 3}, {DrawPhase::Vapour, 12, {}, 9}};
          return s;
      }},
     {"ethanol-water table, two feeds and a liquid draw",
      [] {
-         ColumnSpec s = TableColumn(EthanolWater());
+         ColumnInput s = TableColumn(EthanolWater());
          s.feeds = {{100, 0.3, 1, {}}, {40, 0.1, 1, {}}};
          s.draws = {{DrawPhase::Liquid, 5, 0.5, {}}};
          s.xD = 0.8;
@@ -147,24 +147,24 @@ const ColumnSection& SectionOf(const ColumnOutcome& o, int n) {
 TEST(ColumnIdentities, EverySolvedColumnClosesItsBalancesAndStepsItsOwnLines) {
     for (const Case& c : kColumns) {
         SCOPED_TRACE(c.name);
-        const ColumnSpec spec = c.make();
-        const ColumnOutcome o = SolveColumn(spec);
+        const ColumnInput plan = c.make();
+        const ColumnOutcome o = SolveColumn(plan);
         ASSERT_TRUE(o.ok) << Why(o);
-        ExpectBalances(spec, o);
-        ExpectSectionBalances(spec, o);
+        ExpectBalances(plan, o);
+        ExpectSectionBalances(plan, o);
         EXPECT_GT(o.N, o.stagesWhole - 1);
         EXPECT_LE(o.N, o.stagesWhole);
         double x = o.top.x;
         for (const ColumnStep& step : o.steps) {
             const ColumnSection& s = SectionOf(o, step.stage);
-            if (spec.condenser == CondenserKind::None && step.stage == 1) {
+            if (plan.condenser == CondenserKind::None && step.stage == 1) {
                 EXPECT_NEAR(step.y, o.xD, 1e-15); // the distillate is stage 1's vapour
             } else {
                 EXPECT_NEAR(step.y, s.slope * x + s.intercept, 1e-12) << "stage " << step.stage;
             }
             FailureRecord failures;
-            const double E = spec.condenser == CondenserKind::Partial && step.stage == 1 ? 1 : spec.murphree;
-            EXPECT_EQ(step.x, MurphreePseudoX(step.y, s.slope, s.intercept, E, spec.model, 0, failures));
+            const double E = plan.condenser == CondenserKind::Partial && step.stage == 1 ? 1 : plan.murphree;
+            EXPECT_EQ(step.x, MurphreePseudoX(step.y, s.slope, s.intercept, E, plan.model, 0, failures));
             x = step.x;
         }
         // The bottom end: the last stage's liquid passes the bottoms, the line ends at the bottom point.
@@ -177,11 +177,11 @@ TEST(ColumnIdentities, EverySolvedColumnClosesItsBalancesAndStepsItsOwnLines) {
 TEST(ColumnIdentities, EachEndHasItsOwnBottomPointAndFlows) {
     for (const Case& c : kColumns) {
         SCOPED_TRACE(c.name);
-        const ColumnSpec spec = c.make();
-        const ColumnOutcome o = SolveColumn(spec);
+        const ColumnInput plan = c.make();
+        const ColumnOutcome o = SolveColumn(plan);
         ASSERT_TRUE(o.ok) << Why(o);
         const ColumnSection& last = o.sections.back();
-        switch (spec.reboiler) {
+        switch (plan.reboiler) {
         case ReboilerKind::Partial:
         case ReboilerKind::Total:
             EXPECT_EQ(o.bottom.y, o.xB);
@@ -194,15 +194,15 @@ TEST(ColumnIdentities, EachEndHasItsOwnBottomPointAndFlows) {
             EXPECT_NEAR(last.L, o.B, 1e-9 * o.B);
             break;
         case ReboilerKind::None: // the last feed's vapour rises into the last stage
-            EXPECT_EQ(o.bottom.y, spec.feeds.back().z);
-            EXPECT_NEAR(last.V, spec.feeds.back().F, 1e-9);
+            EXPECT_EQ(o.bottom.y, plan.feeds.back().z);
+            EXPECT_NEAR(last.V, plan.feeds.back().F, 1e-9);
             EXPECT_TRUE(o.feeds.back().belowLastStage);
             EXPECT_EQ(o.feeds.back().stage, o.stagesWhole + 1);
             break;
         }
-        if (spec.condenser == CondenserKind::None) {
+        if (plan.condenser == CondenserKind::None) {
             // No reflux: the staircase starts on the top feed's q-line at the distillate's vapour.
-            const ColumnFeed& top = spec.feeds.front();
+            const ColumnFeed& top = plan.feeds.front();
             EXPECT_EQ(o.feeds.front().stage, 1);
             EXPECT_NEAR(top.q * o.top.x - (top.q - 1) * o.top.y, top.z, 1e-12);
             EXPECT_EQ(o.top.y, o.xD);
@@ -216,16 +216,16 @@ TEST(ColumnIdentities, EachEndHasItsOwnBottomPointAndFlows) {
 
 TEST(ColumnIdentities, DrawsGivenByStageCarryTheirStagesComposition) {
     for (const Case& c : kColumns) {
-        const ColumnSpec spec = c.make();
+        const ColumnInput plan = c.make();
         bool byStage = false;
-        for (const ColumnDraw& d : spec.draws) byStage = byStage || d.stage.has_value();
+        for (const ColumnDraw& d : plan.draws) byStage = byStage || d.stage.has_value();
         if (!byStage) continue;
         SCOPED_TRACE(c.name);
-        const ColumnOutcome o = SolveColumn(spec);
+        const ColumnOutcome o = SolveColumn(plan);
         ASSERT_TRUE(o.ok) << Why(o);
-        for (size_t i = 0; i < spec.draws.size(); ++i) {
+        for (size_t i = 0; i < plan.draws.size(); ++i) {
             const ColumnDrawResult& d = o.draws[i];
-            EXPECT_EQ(d.stage, *spec.draws[i].stage);
+            EXPECT_EQ(d.stage, *plan.draws[i].stage);
             EXPECT_NEAR(d.composition, d.phase == DrawPhase::Liquid ? d.x : d.y, 1e-12);
         }
     }
@@ -235,10 +235,10 @@ TEST(ColumnIdentities, DrawsGivenByStageCarryTheirStagesComposition) {
 // x -> X(m x + b) is a Moebius map, so with its fixed points k1, k2 the ratio (x - k1) / (x - k2) grows
 // by the same factor each stage. The stages a section holds follow from its first and last liquids.
 TEST(ColumnIdentities, SectionStagesAreSmokersClosedForm) {
-    const ColumnSpec spec = TwoFeedsAndDraw();
-    const ColumnOutcome o = SolveColumn(spec);
+    const ColumnInput plan = TwoFeedsAndDraw();
+    const ColumnOutcome o = SolveColumn(plan);
     ASSERT_TRUE(o.ok) << Why(o);
-    const double a = spec.model.alpha;
+    const double a = plan.model.alpha;
     for (const ColumnSection& s : o.sections) {
         if (s.bottom - s.top < 1) continue;
         SCOPED_TRACE("stages " + std::to_string(s.top) + " to " + std::to_string(s.bottom));
@@ -259,13 +259,13 @@ TEST(ColumnIdentities, SectionStagesAreSmokersClosedForm) {
 // At total reflux every section's line is the diagonal whatever the feeds and draws: a column with two
 // feeds and a draw at a reflux of a million steps the existing Nmin (stepped on the diagonal).
 TEST(ColumnIdentities, TotalRefluxGivesTheExistingMinimumStages) {
-    ColumnSpec spec = TwoFeedsAndDraw();
-    spec.R = 1e6;
-    const ColumnOutcome o = SolveColumn(spec);
+    ColumnInput plan = TwoFeedsAndDraw();
+    plan.R = 1e6;
+    const ColumnOutcome o = SolveColumn(plan);
     ASSERT_TRUE(o.ok) << Why(o);
     ASSERT_TRUE(o.Nmin.has_value());
     SteppingResult scratch;
-    const TotalReflux total = TotalRefluxStages({2.5, 1, 0.5, 0.95, 0.05, 1, 1}, spec.model, scratch);
+    const TotalReflux total = TotalRefluxStages({2.5, 1, 0.5, 0.95, 0.05, 1, 1}, plan.model, scratch);
     ASSERT_TRUE(total.found);
     EXPECT_EQ(*o.Nmin, total.Nmin);
     EXPECT_NEAR(o.N, total.Nmin, 1e-4);

@@ -31,15 +31,15 @@ StairPoint QLineOnCurve(double alpha, double q, double z) {
 }
 
 // The general search on a column's own setup and the family of its design (the given compositions held).
-ColumnMinimum Search(const ColumnSpec& spec) {
+ColumnMinimum Search(const ColumnInput& plan) {
     ColumnSetup setup;
-    EXPECT_FALSE(CheckColumn(spec, setup).has_value());
+    EXPECT_FALSE(CheckColumn(plan, setup).has_value());
     ColumnFamily family;
-    family.keepXD = spec.xD.has_value();
-    family.keepXB = spec.xB.has_value();
-    family.xD = spec.xD.value_or(0);
-    family.xB = spec.xB.value_or(0);
-    family.byBoilup = spec.condenser == CondenserKind::None;
+    family.keepXD = plan.xD.has_value();
+    family.keepXB = plan.xB.has_value();
+    family.xD = plan.xD.value_or(0);
+    family.xB = plan.xB.value_or(0);
+    family.byBoilup = plan.condenser == CondenserKind::None;
     return MinimumOverSections(setup, family);
 }
 
@@ -61,13 +61,13 @@ TEST(MinimumReflux, TheGeneralSearchFindsTheAnalysisTrueMinimumOnTheEnginesColum
     for (const Case& c : cases) {
         SCOPED_TRACE("zF " + std::to_string(c.zF) + ", q " + std::to_string(c.q) +
                      (c.dense ? ", table" : ""));
-        const ColumnSpec spec =
+        const ColumnInput plan =
             Simple(c.dense ? TableColumn(c.dense) : AlphaColumn(c.alpha), c.q, c.zF, c.xD, c.xB, 50);
-        const ColumnMinimum m = Search(spec);
+        const ColumnMinimum m = Search(plan);
         const DesignInputs in{c.alpha, c.q, c.zF, c.xD, c.xB, 50, 1};
-        const std::optional<QLinePinch> pinch = FindQLinePinch(in, spec.model);
+        const std::optional<QLinePinch> pinch = FindQLinePinch(in, plan.model);
         ASSERT_TRUE(pinch.has_value());
-        const MinimumReflux a = TrueMinimumReflux(in, spec.model, *pinch);
+        const MinimumReflux a = TrueMinimumReflux(in, plan.model, *pinch);
         ASSERT_TRUE(a.found && m.found);
         EXPECT_NEAR(m.t, a.RminTrue, 1e-9 * a.RminTrue);
         switch (a.kind) {
@@ -108,13 +108,13 @@ TEST(MinimumReflux, TwoFeedsPinchAtTheFeedThatBindsAsTheClosedFormSays) {
                           {2.5, 0.7, 300, 0.4, 0, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE("second feed z " + std::to_string(c.z2) + ", q " + std::to_string(c.q2));
-        ColumnSpec spec = AlphaColumn(c.alpha);
+        ColumnInput plan = AlphaColumn(c.alpha);
         const double F1 = 100, xD = 0.95, xB = 0.05;
-        spec.feeds = {{F1, c.z1, 1, {}}, {c.F2, c.z2, c.q2, {}}};
-        spec.xD = xD;
-        spec.xB = xB;
-        spec.RoverRmin = 1.2;
-        const ColumnOutcome o = SolveColumn(spec);
+        plan.feeds = {{F1, c.z1, 1, {}}, {c.F2, c.z2, c.q2, {}}};
+        plan.xD = xD;
+        plan.xB = xB;
+        plan.RoverRmin = 1.2;
+        const ColumnOutcome o = SolveColumn(plan);
         ASSERT_TRUE(o.ok) << Why(o);
         const double D = (F1 * c.z1 + c.F2 * c.z2 - xB * (F1 + c.F2)) / (xD - xB);
         const double y1 = Y(c.alpha, c.z1);
@@ -136,7 +136,7 @@ TEST(MinimumReflux, TwoFeedsPinchAtTheFeedThatBindsAsTheClosedFormSays) {
 // Enriching, saturated vapour z below, xD held: R = (xD - z) / (z - x*(z)).
 TEST(MinimumReflux, OneEndedColumnsPinchAtTheirFeed) {
     const double alpha = 2.5, z = 0.3, xB = 0.02, xD = 0.9;
-    ColumnSpec stripping = AlphaColumn(alpha);
+    ColumnInput stripping = AlphaColumn(alpha);
     stripping.condenser = CondenserKind::None;
     stripping.feeds = {{100, z, 1, {}}};
     stripping.xB = xB;
@@ -148,7 +148,7 @@ TEST(MinimumReflux, OneEndedColumnsPinchAtTheirFeed) {
     EXPECT_NEAR(*s.boilupMin, (z - xB) / (Y(alpha, z) - z), 1e-9);
     EXPECT_EQ(s.pinch->kind, ColumnPinchKind::Feed);
 
-    ColumnSpec enriching = AlphaColumn(alpha);
+    ColumnInput enriching = AlphaColumn(alpha);
     enriching.reboiler = ReboilerKind::None;
     enriching.feeds = {{100, z, 0, {}}};
     enriching.xD = xD;
@@ -169,13 +169,13 @@ TEST(MinimumReflux, IsTheBorderBetweenLinesThatClearTheCurveAndLinesThatCrossIt)
         double f, z, q;
     };
     const Stream streams[] = {{-10, 0.8, 1}, {100, 0.6, 1}, {50, 0.3, 0.5}};
-    ColumnSpec spec = AlphaColumn(alpha);
-    spec.feeds = {{100, 0.6, 1, {}}, {50, 0.3, 0.5, {}}};
-    spec.draws = {{DrawPhase::Liquid, 10, 0.8, {}}};
-    spec.xD = xD;
-    spec.xB = xB;
-    spec.R = 3;
-    const ColumnOutcome o = SolveColumn(spec);
+    ColumnInput plan = AlphaColumn(alpha);
+    plan.feeds = {{100, 0.6, 1, {}}, {50, 0.3, 0.5, {}}};
+    plan.draws = {{DrawPhase::Liquid, 10, 0.8, {}}};
+    plan.xD = xD;
+    plan.xB = xB;
+    plan.R = 3;
+    const ColumnOutcome o = SolveColumn(plan);
     ASSERT_TRUE(o.ok) << Why(o);
     const double Rmin = *o.Rmin;
     const double D = (100 * 0.6 + 50 * 0.3 - 10 * 0.8 - xB * 140) / (xD - xB);
@@ -199,10 +199,10 @@ TEST(MinimumReflux, IsTheBorderBetweenLinesThatClearTheCurveAndLinesThatCrossIt)
     };
     EXPECT_TRUE(clears(Rmin * (1 + 1e-6)));
     EXPECT_FALSE(clears(Rmin * (1 - 1e-6)));
-    spec.R = Rmin * (1 + 1e-6);
-    EXPECT_TRUE(SolveColumn(spec).ok);
-    spec.R = Rmin * (1 - 1e-6);
-    const ColumnOutcome below = SolveColumn(spec);
+    plan.R = Rmin * (1 + 1e-6);
+    EXPECT_TRUE(SolveColumn(plan).ok);
+    plan.R = Rmin * (1 - 1e-6);
+    const ColumnOutcome below = SolveColumn(plan);
     EXPECT_FALSE(below.ok);
     EXPECT_NE(below.error.eng.find("is not above the minimum"), std::string::npos) << Why(below);
 }
@@ -212,7 +212,7 @@ TEST(MinimumReflux, IsTheBorderBetweenLinesThatClearTheCurveAndLinesThatCrossIt)
 // 0.05) the q-line meets the curve below xB and that flow limit is the minimum: the stripping section
 // shrinks to nothing there. A large liquid draw likewise needs R D above its flow.
 TEST(MinimumReflux, FlowLimitsSetTheMinimumWhenNoPinchLiesAbove) {
-    ColumnSpec superheated = Simple(AlphaColumn(2.5), -6, 0.5, 0.95, 0.05, 20);
+    ColumnInput superheated = Simple(AlphaColumn(2.5), -6, 0.5, 0.95, 0.05, 20);
     const ColumnOutcome o = SolveColumn(superheated);
     ASSERT_TRUE(o.ok) << Why(o);
     const double D = 100 * (0.5 - 0.05) / (0.95 - 0.05);
@@ -226,7 +226,7 @@ TEST(MinimumReflux, FlowLimitsSetTheMinimumWhenNoPinchLiesAbove) {
     EXPECT_FALSE(refused.ok);
     EXPECT_NE(refused.error.eng.find("In section 2 the vapour flow"), std::string::npos) << Why(refused);
 
-    ColumnSpec draw = AlphaColumn(3);
+    ColumnInput draw = AlphaColumn(3);
     draw.feeds = {{100, 0.5, 1, {}}};
     draw.draws = {{DrawPhase::Liquid, 45, 0.9, {}}};
     draw.xD = 0.95;
@@ -256,20 +256,20 @@ TEST(MinimumReflux, RandomColumnsSitOnTheBorderOfClearance) {
     int checked = 0;
     for (int n = 0; n < 100; ++n) {
         const bool table = n % 3 == 2;
-        ColumnSpec spec = table ? TableColumn(ethanol.get()) : AlphaColumn(uniform(1.4, 4));
+        ColumnInput plan = table ? TableColumn(ethanol.get()) : AlphaColumn(uniform(1.4, 4));
         const double xD = table ? uniform(0.7, 0.82) : uniform(0.9, 0.99), xB = uniform(0.01, 0.08);
-        spec.xD = xD;
-        spec.xB = xB;
+        plan.xD = xD;
+        plan.xB = xB;
         const int feeds = 1 + n % 3;
         for (int i = 0; i < feeds; ++i)
-            spec.feeds.push_back({uniform(20, 100), uniform(xB + 0.1, xD - 0.15), uniform(-0.5, 1.5), {}});
+            plan.feeds.push_back({uniform(20, 100), uniform(xB + 0.1, xD - 0.15), uniform(-0.5, 1.5), {}});
         for (int i = 0; i < n % 2 + (n % 5 == 0); ++i)
-            spec.draws.push_back({i % 2 ? DrawPhase::Vapour : DrawPhase::Liquid,
+            plan.draws.push_back({i % 2 ? DrawPhase::Vapour : DrawPhase::Liquid,
                                   uniform(2, 10),
                                   uniform(xB + 0.05, xD - 0.05),
                                   {}});
-        spec.RoverRmin = 1.5;
-        const ColumnOutcome o = SolveColumn(spec);
+        plan.RoverRmin = 1.5;
+        const ColumnOutcome o = SolveColumn(plan);
         if (!o.ok || !o.Rmin) continue; // an impossible draw of chance: refused, tested elsewhere
         SCOPED_TRACE("column " + std::to_string(n) + ", Rmin " + std::to_string(*o.Rmin));
         ++checked;
@@ -278,25 +278,25 @@ TEST(MinimumReflux, RandomColumnsSitOnTheBorderOfClearance) {
             double f, z, q;
         };
         std::vector<Stream> streams;
-        for (const ColumnFeed& f : spec.feeds) streams.push_back({f.F, f.z, f.q});
-        for (const ColumnDraw& d : spec.draws)
+        for (const ColumnFeed& f : plan.feeds) streams.push_back({f.F, f.z, f.q});
+        for (const ColumnDraw& d : plan.draws)
             streams.push_back({-d.F, *d.composition, d.phase == DrawPhase::Liquid ? 1.0 : 0.0});
         std::stable_sort(streams.begin(), streams.end(),
                          [](const Stream& a, const Stream& b) { return a.z > b.z; });
         double Sf = 0, C = 0;
         for (const Stream& s : streams) Sf += s.f, C += s.f * s.z;
         const double D = (C - xB * Sf) / (xD - xB);
-        auto curveAbove = [&](double x, double line) { return Y(spec.model.alpha, x) >= line; };
+        auto curveAbove = [&](double x, double line) { return Y(plan.model.alpha, x) >= line; };
         // The engine's own meeting of a q-line with the table's curve (a draw's: at its composition).
         auto pinchOf = [&](const Stream& st) -> std::optional<StairPoint> {
             FailureRecord failures;
             if (st.f < 0)
-                return st.q == 1 ? StairPoint{st.z, spec.model.EquilibriumY(st.z, failures)}
-                                 : StairPoint{spec.model.EquilibriumX(st.z, failures), st.z};
+                return st.q == 1 ? StairPoint{st.z, plan.model.EquilibriumY(st.z, failures)}
+                                 : StairPoint{plan.model.EquilibriumX(st.z, failures), st.z};
             StairPoint p;
             MessageId message{};
             const DesignInputs in{0, st.q, st.z, xD, xB, 1, 1};
-            if (!PinchPoint(in, spec.model, failures, p.x, p.y, message)) return std::nullopt;
+            if (!PinchPoint(in, plan.model, failures, p.x, p.y, message)) return std::nullopt;
             return p;
         };
         // In the table model the engine finds a q-line's meeting with the curve on a grid of 0.0005 while
@@ -337,7 +337,7 @@ TEST(MinimumReflux, RandomColumnsSitOnTheBorderOfClearance) {
                 // A section that starts below an earlier stream's meeting point starts with its own line.
                 if (upper < xD && upper > std::max(lower, xB) && !(lenient && nearPinch(upper))) {
                     FailureRecord failures;
-                    if (m * upper + b > spec.model.EquilibriumY(upper, failures)) return false;
+                    if (m * upper + b > plan.model.EquilibriumY(upper, failures)) return false;
                 }
                 if (table) {
                     for (int i = 0; i <= 1000; ++i) {

@@ -10,12 +10,12 @@ using namespace column_test;
 namespace {
 
 // The design's ratio (R, or the boilup without a condenser) for which its fractional N is whole.
-double RatioForWholeStages(ColumnSpec spec, int n) {
-    const bool boilup = spec.condenser == CondenserKind::None;
-    double& t = boilup ? *spec.boilup : *spec.R;
+double RatioForWholeStages(ColumnInput plan, int n) {
+    const bool boilup = plan.condenser == CondenserKind::None;
+    double& t = boilup ? *plan.boilup : *plan.R;
     auto stagesAt = [&](double value) {
         t = value;
-        const ColumnOutcome o = SolveColumn(spec);
+        const ColumnOutcome o = SolveColumn(plan);
         return o.ok ? o.N : 1e9; // refused below the minimum: as if infinitely many
     };
     double hi = t, lo = t;
@@ -29,14 +29,14 @@ double RatioForWholeStages(ColumnSpec spec, int n) {
 
 struct Case {
     const char* name;
-    std::function<ColumnSpec()> make;
+    std::function<ColumnInput()> make;
 };
 
 const Case kColumns[] = {
     {"the engine's column", [] { return Simple(AlphaColumn(2.5), 1, 0.5, 0.95, 0.05, 2); }},
     {"two feeds and a liquid draw by stage, Murphree 0.75",
      [] {
-         ColumnSpec s = AlphaColumn(2.5);
+         ColumnInput s = AlphaColumn(2.5);
          s.feeds = {{100, 0.6, 1, {}}, {50, 0.3, 0.5, {}}};
          s.draws = {{DrawPhase::Liquid, 10, {}, 3}};
          s.xD = 0.95;
@@ -47,7 +47,7 @@ const Case kColumns[] = {
      }},
     {"partial condenser, total reboiler, vapour draw by stage",
      [] {
-         ColumnSpec s = AlphaColumn(3);
+         ColumnInput s = AlphaColumn(3);
          s.condenser = CondenserKind::Partial;
          s.reboiler = ReboilerKind::Total;
          s.feeds = {{100, 0.45, 0.8, {}}};
@@ -59,7 +59,7 @@ const Case kColumns[] = {
      }},
     {"open steam",
      [] {
-         ColumnSpec s = AlphaColumn(3);
+         ColumnInput s = AlphaColumn(3);
          s.reboiler = ReboilerKind::Steam;
          s.feeds = {{100, 0.3, 1, {}}};
          s.xD = 0.9;
@@ -69,7 +69,7 @@ const Case kColumns[] = {
      }},
     {"stripping column",
      [] {
-         ColumnSpec s = AlphaColumn(2.5);
+         ColumnInput s = AlphaColumn(2.5);
          s.condenser = CondenserKind::None;
          s.feeds = {{100, 0.3, 1, {}}};
          s.xB = 0.02;
@@ -78,7 +78,7 @@ const Case kColumns[] = {
      }},
     {"enriching column",
      [] {
-         ColumnSpec s = AlphaColumn(2.5);
+         ColumnInput s = AlphaColumn(2.5);
          s.reboiler = ReboilerKind::None;
          s.feeds = {{100, 0.5, 0, {}}};
          s.xD = 0.9;
@@ -92,7 +92,7 @@ const Case kColumns[] = {
 TEST(Rating, ADesignsStagesAndFlowsGiveBackItsProducts) {
     for (const Case& c : kColumns) {
         SCOPED_TRACE(c.name);
-        ColumnSpec design = c.make();
+        ColumnInput design = c.make();
         const ColumnOutcome first = SolveColumn(design);
         ASSERT_TRUE(first.ok) << Why(first);
         const int n = first.stagesWhole;
@@ -102,7 +102,7 @@ TEST(Rating, ADesignsStagesAndFlowsGiveBackItsProducts) {
         ASSERT_TRUE(d.ok) << Why(d);
         ASSERT_NEAR(d.N, n, 1e-9);
 
-        ColumnSpec rating = design;
+        ColumnInput rating = design;
         rating.xD.reset();
         rating.xB.reset();
         rating.stages = n;
@@ -139,7 +139,7 @@ TEST(Rating, SmallColumnsMatchTheirStepsByHand) {
         const double x1 = X(xD);
         const double xB = X(R / (R + 1) * x1 + xD / (R + 1));
         const double D = F * (zF - xB) / (xD - xB);
-        ColumnSpec s = AlphaColumn(a);
+        ColumnInput s = AlphaColumn(a);
         s.feeds = {{F, zF, 1, 2}};
         s.stages = 2;
         s.D = D;
@@ -161,7 +161,7 @@ TEST(Rating, SmallColumnsMatchTheirStepsByHand) {
             const double mid = (lo + hi) / 2;
             ((bottomsGap(mid) > 0) == (bottomsGap(hi) > 0) ? hi : lo) = mid;
         }
-        ColumnSpec s = AlphaColumn(a);
+        ColumnInput s = AlphaColumn(a);
         s.condenser = CondenserKind::Partial;
         s.feeds = {{F, zF, 1, 2}};
         s.stages = 3;
@@ -179,10 +179,10 @@ TEST(Rating, SmallColumnsMatchTheirStepsByHand) {
 // balance, only to about that resolution.
 TEST(Rating, OnATableTheProductsComeBackToTheTablesResolution) {
     const auto dense = analysis_test::EthanolWater();
-    ColumnSpec design = Simple(TableColumn(dense.get()), 1, 0.3, 0.8, 0.02, 1.5);
+    ColumnInput design = Simple(TableColumn(dense.get()), 1, 0.3, 0.8, 0.02, 1.5);
     const ColumnOutcome d = SolveColumn(design);
     ASSERT_TRUE(d.ok) << Why(d);
-    ColumnSpec rating = design;
+    ColumnInput rating = design;
     rating.xD.reset();
     rating.xB.reset();
     rating.stages = d.stagesWhole;

@@ -8,8 +8,8 @@ using namespace column_test;
 
 namespace {
 
-ColumnSpec Base() {
-    ColumnSpec s = AlphaColumn(2.5);
+ColumnInput Base() {
+    ColumnInput s = AlphaColumn(2.5);
     s.feeds = {{100, 0.6, 1, {}}, {50, 0.3, 0.5, {}}};
     s.draws = {{DrawPhase::Liquid, 10, 0.8, {}}};
     s.xD = 0.95;
@@ -18,7 +18,7 @@ ColumnSpec Base() {
     return s;
 }
 
-ColumnSpec Rating(ColumnSpec s) {
+ColumnInput Rating(ColumnInput s) {
     s.xD.reset();
     s.xB.reset();
     s.draws.clear();
@@ -31,7 +31,7 @@ ColumnSpec Rating(ColumnSpec s) {
 
 struct Refusal {
     const char* name;
-    std::function<void(ColumnSpec&)> change;
+    std::function<void(ColumnInput&)> change;
     const char* english; // a part of the English sentence
     ColumnReached reached = ColumnReached::Curve;
 };
@@ -42,80 +42,80 @@ const DenseTables* Azeotrope() {
 }
 
 const Refusal kRefusals[] = {
-    {"alpha not above 1", [](ColumnSpec& s) { s.model.alpha = 1; }, "alpha = 1 must be greater than 1",
+    {"alpha not above 1", [](ColumnInput& s) { s.model.alpha = 1; }, "alpha = 1 must be greater than 1",
      ColumnReached::Points},
-    {"table model without a table", [](ColumnSpec& s) { s.model.TableMode = true; }, "no equilibrium table",
+    {"table model without a table", [](ColumnInput& s) { s.model.TableMode = true; }, "no equilibrium table",
      ColumnReached::Points},
-    {"no feed", [](ColumnSpec& s) { s.feeds.clear(); }, "at least one feed"},
+    {"no feed", [](ColumnInput& s) { s.feeds.clear(); }, "at least one feed"},
     {"more than a hundred streams",
-     [](ColumnSpec& s) {
+     [](ColumnInput& s) {
          s.feeds.resize(101, {1, 0.5, 1, {}});
      },
      "at most 100 feeds and draws together"},
-    {"a feed of no flow", [](ColumnSpec& s) { s.feeds[0].F = 0; }, "Feed 1: its flow F = 0 must be"},
-    {"a feed beyond pure A", [](ColumnSpec& s) { s.feeds[1].z = 1.2; }, "Feed 2: its mole fraction 1.2"},
-    {"a feed's q not a number", [](ColumnSpec& s) { s.feeds[1].q = std::nan(""); }, "thermal state q"},
-    {"stage 0", [](ColumnSpec& s) { s.feeds[0].stage = 0; }, "Feed 1: its stage 0 must be 1 or more"},
-    {"a draw by composition and stage", [](ColumnSpec& s) { s.draws[0].stage = 3; },
+    {"a feed of no flow", [](ColumnInput& s) { s.feeds[0].F = 0; }, "Feed 1: its flow F = 0 must be"},
+    {"a feed beyond pure A", [](ColumnInput& s) { s.feeds[1].z = 1.2; }, "Feed 2: its mole fraction 1.2"},
+    {"a feed's q not a number", [](ColumnInput& s) { s.feeds[1].q = std::nan(""); }, "thermal state q"},
+    {"stage 0", [](ColumnInput& s) { s.feeds[0].stage = 0; }, "Feed 1: its stage 0 must be 1 or more"},
+    {"a draw by composition and stage", [](ColumnInput& s) { s.draws[0].stage = 3; },
      "Draw 1 needs either its composition or its stage"},
-    {"Murphree 0", [](ColumnSpec& s) { s.murphree = 0; }, "Murphree efficiency E = 0"},
+    {"Murphree 0", [](ColumnInput& s) { s.murphree = 0; }, "Murphree efficiency E = 0"},
     {"neither end",
-     [](ColumnSpec& s) {
+     [](ColumnInput& s) {
          s.condenser = CondenserKind::None;
          s.reboiler = ReboilerKind::None;
      },
      "neither a condenser nor a reboiler"},
-    {"R and boilup", [](ColumnSpec& s) { s.boilup = 2; }, "exactly one of R, RoverRmin and boilup"},
-    {"R without a condenser", [](ColumnSpec& s) { s.condenser = CondenserKind::None; }, "has no reflux"},
-    {"rating without D", [](ColumnSpec& s) { s = Rating(s), s.D.reset(); }, "Rating needs stages, D"},
-    {"rating of 600 stages", [](ColumnSpec& s) { s = Rating(s), s.stages = 600; },
+    {"R and boilup", [](ColumnInput& s) { s.boilup = 2; }, "exactly one of R, RoverRmin and boilup"},
+    {"R without a condenser", [](ColumnInput& s) { s.condenser = CondenserKind::None; }, "has no reflux"},
+    {"rating without D", [](ColumnInput& s) { s = Rating(s), s.D.reset(); }, "Rating needs stages, D"},
+    {"rating of 600 stages", [](ColumnInput& s) { s = Rating(s), s.stages = 600; },
      "stages = 600 must be from 1"},
-    {"rating, a feed without a stage", [](ColumnSpec& s) { s = Rating(s), s.feeds[1].stage.reset(); },
+    {"rating, a feed without a stage", [](ColumnInput& s) { s = Rating(s), s.feeds[1].stage.reset(); },
      "feed 2 has none"},
-    {"rating, a feed below the column", [](ColumnSpec& s) { s = Rating(s), s.feeds[1].stage = 13; },
+    {"rating, a feed below the column", [](ColumnInput& s) { s = Rating(s), s.feeds[1].stage = 13; },
      "Feed 2 at stage 13 lies beyond the column's 12 stages"},
     {"a feed on the partial condenser",
-     [](ColumnSpec& s) {
+     [](ColumnInput& s) {
          s.condenser = CondenserKind::Partial;
          s.feeds[0].stage = 1;
      },
      "cannot be on the partial condenser"},
     {"an enriching column's liquid bottom feed",
-     [](ColumnSpec& s) {
+     [](ColumnInput& s) {
          s.reboiler = ReboilerKind::None;
          s.R.reset();
      },
      "needs q = 0 (it has q = 0.5)"},
     {"RoverRmin and a draw by stage",
-     [](ColumnSpec& s) {
+     [](ColumnInput& s) {
          s.R.reset();
          s.RoverRmin = 1.3;
          s.draws[0].composition.reset();
          s.draws[0].stage = 3;
      },
      "RoverRmin cannot be used with a draw given by its stage"},
-    {"R not positive", [](ColumnSpec& s) { s.R = -1; }, "R = -1 must be greater than 0"},
-    {"xB above xD", [](ColumnSpec& s) { s.xB = 0.96; }, "must be below the distillate composition"},
-    {"xD below a feed", [](ColumnSpec& s) { s.xD = 0.55; }, "is not richer than feed 1 (z = 0.6)"},
-    {"xB above a feed", [](ColumnSpec& s) { s.xB = 0.35; }, "are not poorer than feed 2 (z = 0.3)"},
-    {"a draw richer than the distillate", [](ColumnSpec& s) { s.draws[0].composition = 0.97; },
+    {"R not positive", [](ColumnInput& s) { s.R = -1; }, "R = -1 must be greater than 0"},
+    {"xB above xD", [](ColumnInput& s) { s.xB = 0.96; }, "must be below the distillate composition"},
+    {"xD below a feed", [](ColumnInput& s) { s.xD = 0.55; }, "is not richer than feed 1 (z = 0.6)"},
+    {"xB above a feed", [](ColumnInput& s) { s.xB = 0.35; }, "are not poorer than feed 2 (z = 0.3)"},
+    {"a draw richer than the distillate", [](ColumnInput& s) { s.draws[0].composition = 0.97; },
      "never reaches its composition 0.97"},
     {"a draw larger than the bottoms can give",
-     [](ColumnSpec& s) {
+     [](ColumnInput& s) {
          s.draws[0].F = 140;
          s.draws[0].composition = 0.2;
      },
      "The balances give B ="},
-    {"reflux below the minimum", [](ColumnSpec& s) { s.R = 0.9; },
+    {"reflux below the minimum", [](ColumnInput& s) { s.R = 0.9; },
      "is not above the minimum 1.0056, set by the pinch on feed 1's q-line"},
-    {"specification beyond an azeotrope",
-     [](ColumnSpec& s) {
+    {"target beyond an azeotrope",
+     [](ColumnInput& s) {
          s.model.TableMode = true;
          s.model.dense = Azeotrope();
      },
      "lies beyond the azeotrope of the table at x = 0.89"},
     {"more than 500 stages",
-     [](ColumnSpec& s) {
+     [](ColumnInput& s) {
          s.model.alpha = 1.02;
          s.xD = 0.995;
          s.xB = 0.005;
@@ -123,7 +123,7 @@ const Refusal kRefusals[] = {
      },
      "More than 500 stages are needed"},
     {"rating past a tangent pinch",
-     [](ColumnSpec& s) {
+     [](ColumnInput& s) {
          // Ethanol-water: at R = 3 the staircase either stalls at the tangent pinch or runs past xB.
          static const auto ethanol = analysis_test::EthanolWater();
          s = TableColumn(ethanol.get());
@@ -133,10 +133,10 @@ const Refusal kRefusals[] = {
          s.R = 3;
      },
      "No distillate composition closes the balances with 16 stages"},
-    {"a feed's stage below the column's end", [](ColumnSpec& s) { s.feeds[1].stage = 40; },
+    {"a feed's stage below the column's end", [](ColumnInput& s) { s.feeds[1].stage = 40; },
      "Feed 2 at stage 40 lies below the column's last stage"},
     {"a stripping column's top feed below stage 1",
-     [](ColumnSpec& s) {
+     [](ColumnInput& s) {
          s.condenser = CondenserKind::None;
          s.R.reset();
          s.xD.reset();
@@ -152,9 +152,9 @@ const Refusal kRefusals[] = {
 TEST(RefusedColumns, SayWhyInBothLanguages) {
     for (const Refusal& r : kRefusals) {
         SCOPED_TRACE(r.name);
-        ColumnSpec spec = Base();
-        r.change(spec);
-        const ColumnOutcome o = SolveColumn(spec);
+        ColumnInput plan = Base();
+        r.change(plan);
+        const ColumnOutcome o = SolveColumn(plan);
         ASSERT_FALSE(o.ok);
         EXPECT_NE(o.error.eng.find(r.english), std::string::npos) << o.error.eng;
         EXPECT_FALSE(o.error.esp.empty());
@@ -168,10 +168,10 @@ TEST(RefusedColumns, SayWhyInBothLanguages) {
 }
 
 TEST(RefusedColumns, NumbersInTheReasonsFollowTheDecimalSymbol) {
-    ColumnSpec spec = Base();
-    spec.DecimalSymbol = std::string(1, ','); // (assigning the literal trips a false -Wrestrict of GCC 12)
-    spec.xD = 0.55;
-    const ColumnOutcome o = SolveColumn(spec);
+    ColumnInput plan = Base();
+    plan.DecimalSymbol = std::string(1, ','); // (assigning the literal trips a false -Wrestrict of GCC 12)
+    plan.xD = 0.55;
+    const ColumnOutcome o = SolveColumn(plan);
     ASSERT_FALSE(o.ok);
     EXPECT_NE(o.error.eng.find("xD = 0,55 is not richer than feed 1 (z = 0,6)"), std::string::npos)
         << o.error.eng;

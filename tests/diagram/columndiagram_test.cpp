@@ -12,8 +12,8 @@ using namespace zorvek;
 
 namespace {
 
-ColumnSpec TwoFeedsAndDraw() {
-    ColumnSpec s;
+ColumnInput TwoFeedsAndDraw() {
+    ColumnInput s;
     s.model = EquilibriumModel{false, 2.5, nullptr};
     s.feeds = {{100, 0.6, 1, {}}, {50, 0.3, 0.5, {}}};
     s.draws = {{DrawPhase::Liquid, 10, 0.8, {}}};
@@ -99,9 +99,9 @@ TEST(ColumnDiagram, EachElementIsWhereThePlotMappingPutsIt) {
 }
 
 TEST(ColumnDiagram, ARefusedColumnShowsItsCurveAndPointsOnly) {
-    ColumnSpec spec = TwoFeedsAndDraw();
-    spec.R = 0.5; // below the minimum
-    const ColumnOutcome o = SolveColumn(spec);
+    ColumnInput plan = TwoFeedsAndDraw();
+    plan.R = 0.5; // below the minimum
+    const ColumnOutcome o = SolveColumn(plan);
     ASSERT_FALSE(o.ok);
     ASSERT_EQ(o.reached, ColumnReached::Curve);
     const QImage image = Draw(o);

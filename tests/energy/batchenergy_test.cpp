@@ -14,7 +14,7 @@
 namespace zorvek::energy {
 namespace {
 
-using batch::BatchSpec;
+using batch::BatchInput;
 using batch::Mode;
 using batch::StopKind;
 
@@ -40,8 +40,8 @@ const ModeCase kModes[] = {
     {"constant xD", Mode::ConstantDistillate, 5, 0, 0.95, StopKind::RefluxLimit, 20},
 };
 
-BatchSpec SpecOf(const ModeCase& c) {
-    BatchSpec s;
+BatchInput PlanOf(const ModeCase& c) {
+    BatchInput s;
     s.mode = c.mode;
     s.W0 = 100;
     s.x0 = 0.5;
@@ -66,10 +66,10 @@ std::function<BubbleState(double)> Linear(double alpha, double lambda, double c)
 TEST(BatchEnergy, ConstantLatentHeatGivesLambdaTimesTheVapourBoiledUp) {
     constexpr double lambda = 31000; // kJ/kmol
     for (const ModeCase& c : kModes) {
-        const BatchSpec spec = SpecOf(c);
-        const batch::BatchResult run = batch::SolveBatch(spec, Alpha(2.5));
+        const BatchInput plan = PlanOf(c);
+        const batch::BatchResult run = batch::SolveBatch(plan, Alpha(2.5));
         ASSERT_TRUE(run.ok) << c.name;
-        const BatchEnergy e = StillHeatOfRun(Linear(2.5, lambda, 0), Alpha(2.5), spec, run);
+        const BatchEnergy e = StillHeatOfRun(Linear(2.5, lambda, 0), Alpha(2.5), plan, run);
         const double Q = lambda * run.end.vapour / 1000; // mol to kmol: kJ
         EXPECT_NEAR(e.Total(), Q, 1e-13 * Q) << c.name;
         EXPECT_EQ(e.stillLiquid, 0) << c.name;
@@ -86,10 +86,10 @@ TEST(BatchEnergy, ConstantLatentHeatGivesLambdaTimesTheVapourBoiledUp) {
 TEST(BatchEnergy, EnthalpiesLinearInCompositionCancelThroughTheStillsComponentBalance) {
     constexpr double lambda = 31000, c = 20000;
     for (const ModeCase& m : kModes) {
-        const BatchSpec spec = SpecOf(m);
-        const batch::BatchResult run = batch::SolveBatch(spec, Alpha(2.5));
+        const BatchInput plan = PlanOf(m);
+        const batch::BatchResult run = batch::SolveBatch(plan, Alpha(2.5));
         ASSERT_TRUE(run.ok) << m.name;
-        const BatchEnergy e = StillHeatOfRun(Linear(2.5, lambda, c), Alpha(2.5), spec, run);
+        const BatchEnergy e = StillHeatOfRun(Linear(2.5, lambda, c), Alpha(2.5), plan, run);
         const double Q = lambda * run.end.vapour / 1000;
         EXPECT_NEAR(e.Total(), Q, 1e-9 * Q) << m.name;
         // Each part moves on its own: the cancellation is not an accident of zeros.
@@ -115,15 +115,15 @@ TEST(BatchEnergy, EnthalpiesLinearInCompositionCancelThroughTheStillsComponentBa
 TEST(BatchEnergy, BenzeneTolueneSimpleDistillationAgreesWithAnIndependentQuadrature) {
     const auto pair = Prepared("benzene", "toluene", thermo::ModelKind::Ideal);
     ASSERT_TRUE(pair);
-    BatchSpec spec;
-    spec.W0 = 100;
-    spec.x0 = 0.5;
-    spec.stop = StopKind::StillComposition;
-    spec.stopValue = 0.2;
-    const batch::BatchResult run = batch::SolveBatch(spec, Alpha(2.5));
+    BatchInput plan;
+    plan.W0 = 100;
+    plan.x0 = 0.5;
+    plan.stop = StopKind::StillComposition;
+    plan.stopValue = 0.2;
+    const batch::BatchResult run = batch::SolveBatch(plan, Alpha(2.5));
     ASSERT_TRUE(run.ok);
     EXPECT_NEAR(run.end.vapour, 75.1968585629969, 1e-11);
-    const BatchEnergyOutcome o = BatchReboilerEnergy(*pair, Alpha(2.5), spec, run);
+    const BatchEnergyOutcome o = BatchReboilerEnergy(*pair, Alpha(2.5), plan, run);
     ASSERT_TRUE(o.ok()) << o.message.eng;
     const BatchEnergy& e = o.energy;
     EXPECT_NEAR(e.vaporisation, 2346.73680740522, 1e-9 * 2346.7);
@@ -162,10 +162,10 @@ TEST(BatchEnergy, AColumnOnAGeneratedTableWarmsTheLiquidItReturns) {
     EquilibriumModel model;
     model.TableMode = true;
     model.dense = dense.get();
-    const BatchSpec spec = SpecOf(kModes[2]); // five stages at R = 3 to an average distillate of 0.9
-    const batch::BatchResult run = batch::SolveBatch(spec, model);
+    const BatchInput plan = PlanOf(kModes[2]); // five stages at R = 3 to an average distillate of 0.9
+    const batch::BatchResult run = batch::SolveBatch(plan, model);
     ASSERT_TRUE(run.ok);
-    const BatchEnergyOutcome o = BatchReboilerEnergy(*pair, model, spec, run);
+    const BatchEnergyOutcome o = BatchReboilerEnergy(*pair, model, plan, run);
     ASSERT_TRUE(o.ok()) << o.message.eng;
     const BatchEnergy& e = o.energy;
     EXPECT_GT(e.returnedLiquid, 0);
@@ -184,10 +184,10 @@ TEST(BatchEnergy, AColumnOnAGeneratedTableWarmsTheLiquidItReturns) {
 TEST(BatchEnergy, AnAcidsVapourDimerisationLeftOutIsSaid) {
     const auto pair = Prepared("water", "acetic acid", thermo::ModelKind::Unifac);
     ASSERT_TRUE(pair);
-    const BatchSpec spec = SpecOf(kModes[0]);
-    const batch::BatchResult run = batch::SolveBatch(spec, Alpha(1.8));
+    const BatchInput plan = PlanOf(kModes[0]);
+    const batch::BatchResult run = batch::SolveBatch(plan, Alpha(1.8));
     ASSERT_TRUE(run.ok);
-    const BatchEnergyOutcome o = BatchReboilerEnergy(*pair, Alpha(1.8), spec, run);
+    const BatchEnergyOutcome o = BatchReboilerEnergy(*pair, Alpha(1.8), plan, run);
     ASSERT_TRUE(o.ok()) << o.message.eng;
     ASSERT_GE(o.notes.size(), 2u);
     EXPECT_NE(o.notes[1].eng.find("leaves out the acid's dimerisation in the vapour"), std::string::npos);
@@ -198,10 +198,10 @@ TEST(BatchEnergy, AnAcidsVapourDimerisationLeftOutIsSaid) {
 TEST(BatchEnergy, TextsInBothLanguagesAndTheRunItNeeds) {
     const auto pair = Prepared("benzene", "toluene", thermo::ModelKind::Ideal);
     ASSERT_TRUE(pair);
-    BatchSpec spec = SpecOf(kModes[2]);
-    const batch::BatchResult run = batch::SolveBatch(spec, Alpha(2.5));
+    BatchInput plan = PlanOf(kModes[2]);
+    const batch::BatchResult run = batch::SolveBatch(plan, Alpha(2.5));
     ASSERT_TRUE(run.ok);
-    const BatchEnergyOutcome o = BatchReboilerEnergy(*pair, Alpha(2.5), spec, run, ",");
+    const BatchEnergyOutcome o = BatchReboilerEnergy(*pair, Alpha(2.5), plan, run, ",");
     ASSERT_TRUE(o.ok());
     const BatchEnergyTexts eng = BatchEnergyTextsOf(o, "ENG", "."), esp = BatchEnergyTextsOf(o, "ESP", ",");
     EXPECT_EQ(eng.totalLine, "Reboiler energy: " + eng.energy + " kJ (" + eng.kWh + " kWh)");
@@ -219,14 +219,14 @@ TEST(BatchEnergy, TextsInBothLanguagesAndTheRunItNeeds) {
     EXPECT_EQ(eng.notes[0], "Excess enthalpy of the liquid: zero (ideal solution).");
     EXPECT_EQ(BatchEnergyTextsOf(o, "FRA", ".").totalLine, "");
     // Simple distillation returns no liquid and says nothing of it.
-    spec = SpecOf(kModes[0]);
+    plan = PlanOf(kModes[0]);
     const BatchEnergyOutcome simple =
-        BatchReboilerEnergy(*pair, Alpha(2.5), spec, batch::SolveBatch(spec, Alpha(2.5)));
+        BatchReboilerEnergy(*pair, Alpha(2.5), plan, batch::SolveBatch(plan, Alpha(2.5)));
     EXPECT_EQ(BatchEnergyTextsOf(simple, "ENG", ".").partsLine.find("returns"), std::string::npos);
     // A refused run has no energy.
-    spec.stopValue = 0.7; // the still only grows leaner
+    plan.stopValue = 0.7; // the still only grows leaner
     const BatchEnergyOutcome refused =
-        BatchReboilerEnergy(*pair, Alpha(2.5), spec, batch::SolveBatch(spec, Alpha(2.5)));
+        BatchReboilerEnergy(*pair, Alpha(2.5), plan, batch::SolveBatch(plan, Alpha(2.5)));
     EXPECT_EQ(refused.message.eng, "ERROR: The reboiler energy needs a solved run");
     EXPECT_EQ(refused.message.esp, "ERROR: La energía del calderín necesita una destilación resuelta");
 }

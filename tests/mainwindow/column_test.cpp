@@ -335,7 +335,7 @@ TEST_F(ColumnWindowTest, ARatedColumnIsTheLibrarysAndItsStageDrawStaysPut) {
     EquilibriumModel model;
     model.alpha = 2.5;
     const ColumnOutcome expected =
-        SolveColumn(ColumnSpecFor(c, model, {.zF = 0.6, .q = 1, .xD = 0.95, .xB = 0.05, .R = 2}, "."));
+        SolveColumn(ColumnInputFor(c, model, {.zF = 0.6, .q = 1, .xD = 0.95, .xB = 0.05, .R = 2}, "."));
     ASSERT_TRUE(expected.ok) << expected.error.eng;
     ASSERT_TRUE(o->ok) << o->error.eng;
     EXPECT_EQ(o->xD, expected.xD);

@@ -16,8 +16,8 @@ namespace {
 
 // Two feeds and a liquid draw (the column of the command line's example), and open steam with a vapour
 // draw given by its stage.
-ColumnSpec TwoFeedsAndADraw() {
-    ColumnSpec s;
+ColumnInput TwoFeedsAndADraw() {
+    ColumnInput s;
     s.model.alpha = 2.5;
     s.feeds = {{.F = 100, .z = 0.6, .q = 1, .stage = {}}, {.F = 50, .z = 0.3, .q = 0.5, .stage = {}}};
     s.draws = {{.phase = DrawPhase::Liquid, .F = 10, .composition = 0.8, .stage = {}}};
@@ -27,8 +27,8 @@ ColumnSpec TwoFeedsAndADraw() {
     return s;
 }
 
-ColumnSpec OpenSteam() {
-    ColumnSpec s;
+ColumnInput OpenSteam() {
+    ColumnInput s;
     s.model.alpha = 2.5;
     s.reboiler = ReboilerKind::Steam;
     s.feeds = {{.F = 100, .z = 0.4, .q = 1, .stage = {}}};
@@ -39,8 +39,8 @@ ColumnSpec OpenSteam() {
     return s;
 }
 
-ReportFields FieldsOf(const ColumnSpec& spec, const std::string& lang, const std::string& ds) {
-    ColumnSpec posed = spec;
+ReportFields FieldsOf(const ColumnInput& plan, const std::string& lang, const std::string& ds) {
+    ColumnInput posed = plan;
     posed.DecimalSymbol = ds;
     ReportFields f;
     f.Text1 = "2" + ds + "5";
@@ -60,8 +60,8 @@ bool Has(const std::string& text, const std::string& part) {
 } // namespace
 
 TEST(ColumnSolution, EverySectionsLineIsTheBalanceAboveIt) {
-    for (const ColumnSpec& spec : {TwoFeedsAndADraw(), OpenSteam()}) {
-        const ReportFields f = FieldsOf(spec, "ENG", ".");
+    for (const ColumnInput& plan : {TwoFeedsAndADraw(), OpenSteam()}) {
+        const ReportFields f = FieldsOf(plan, "ENG", ".");
         const ColumnOutcome& o = f.column->outcome;
         ASSERT_TRUE(o.ok) << o.error.eng;
         ASSERT_GE(o.sections.size(), 3u);
@@ -74,7 +74,7 @@ TEST(ColumnSolution, EverySectionsLineIsTheBalanceAboveIt) {
         }
         // The whole column's balances, as the solution writes them.
         double in = o.steam.value_or(0), inA = 0, out = o.D + o.B, outA = o.D * o.xD + o.B * o.xB;
-        for (const ColumnFeed& feed : spec.feeds) in += feed.F, inA += feed.F * feed.z;
+        for (const ColumnFeed& feed : plan.feeds) in += feed.F, inA += feed.F * feed.z;
         for (const ColumnDrawResult& d : o.draws) out += d.F, outA += d.F * d.composition;
         EXPECT_NEAR(in, out, 1e-9);
         EXPECT_NEAR(inA, outA, 1e-9);

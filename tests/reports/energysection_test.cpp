@@ -1,5 +1,5 @@
 // The worked solution's energy balance: only a case from components has it, after everything the
-// specified document holds, in the report's language.
+// solution held before, in the report's language.
 #include <gtest/gtest.h>
 
 #include "startupcase.h"
@@ -32,7 +32,7 @@ EnergyReport Sample() {
 
 } // namespace
 
-TEST(EnergySection, FollowsTheSpecifiedDocumentOnlyWhenThereIsOne) {
+TEST(EnergySection, FollowsTheSolutionOnlyWhenThereIsOne) {
     for (const char* lang : {"ENG", "ESP"}) {
         ReportFields f = zorvek::test::StartupFields(lang, ",");
         const WorkedSolution plain = ComposeWorkedSolution(f, "mcth_temp1.jpg");

@@ -214,20 +214,9 @@ HeatReadResult ParseHeatData(std::string_view text) {
 HeatReadResult ReadHeatDataFile(const std::string& path) {
     HeatReadResult result;
     result.path = path;
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) {
-        result.error = DataError::Missing;
-        return result;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(status)) {
-        result.error = DataError::Unreadable;
-        return result;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        result.error = DataError::Unreadable;
+    std::string text;
+    if (const std::optional<DataError> error = ReadDataFileText(path, text)) {
+        result.error = *error;
         return result;
     }
     result = ParseHeatData(text);

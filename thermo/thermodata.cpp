@@ -393,23 +393,23 @@ DataReadResult ParseThermoData(std::string_view text) {
     return result;
 }
 
+std::optional<DataError> ReadDataFileText(const std::string& path, std::string& text) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return DataError::Missing;
+    std::ifstream in(path, std::ios::binary);
+    if (!in || std::filesystem::is_directory(status)) return DataError::Unreadable;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return DataError::Unreadable;
+    return std::nullopt;
+}
+
 DataReadResult ReadThermoDataFile(const std::string& path) {
     DataReadResult result;
     result.path = path;
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) {
-        result.error = DataError::Missing;
-        return result;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(status)) {
-        result.error = DataError::Unreadable;
-        return result;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        result.error = DataError::Unreadable;
+    std::string text;
+    if (const std::optional<DataError> error = ReadDataFileText(path, text)) {
+        result.error = *error;
         return result;
     }
     result = ParseThermoData(text);

@@ -142,6 +142,8 @@ struct DataReadResult {
 DataReadResult ParseThermoData(std::string_view text);
 // Reads the file at path (its text as ParseThermoData does), saying whether it is missing or unreadable.
 DataReadResult ReadThermoDataFile(const std::string& path);
+// The whole of a data file as text: Missing or Unreadable when it cannot be had (both data files' reader).
+std::optional<DataError> ReadDataFileText(const std::string& path, std::string& text);
 
 // Where the installed data live for a program in executableFolder: <folder>/../share/zorvek/thermo,
 // written without the ".." ("/usr/bin" gives "/usr/share/zorvek/thermo").

@@ -12,27 +12,11 @@
 
 #include "analysistexts.h"
 #include "appstate.h"
+#include "rnchartcore.h"
 
 namespace zorvek {
 
 namespace {
-
-// The nearest power of 2^(1/4) below / above v (v > 0).
-double QuarterOctaveBelow(double v) {
-    return std::exp2(std::floor(4 * std::log2(v)) / 4);
-}
-double QuarterOctaveAbove(double v) {
-    return std::exp2(std::ceil(4 * std::log2(v)) / 4);
-}
-
-// 1, 2 or 5 times a power of ten, at least v.
-double NiceStep(double v) {
-    if (!(v > 0)) return 1;
-    const double decade = std::pow(10, std::floor(std::log10(v)));
-    for (double m : {1.0, 2.0, 5.0})
-        if (m * decade >= v) return m * decade;
-    return 10 * decade;
-}
 
 void Replace(QXYSeries* series, const QList<QPointF>& points) {
     if (series->points() != points) series->replace(points);
@@ -99,12 +83,8 @@ void RNChart::ShowCurve(const ColumnAnalysis& a) {
     QList<QPointF> stepped, gilliland;
     stepped.reserve(static_cast<qsizetype>(a.rn.size()));
     gilliland.reserve(static_cast<qsizetype>(a.rn.size()));
-    double top = 0;
     for (const RNPoint& p : a.rn) {
-        if (p.N) {
-            stepped.append({p.R, *p.N});
-            top = std::max(top, *p.N);
-        }
+        if (p.N) stepped.append({p.R, *p.N});
         if (p.NGilliland) gilliland.append({p.R, *p.NGilliland});
     }
     // A series that is handed new points lays itself out again (costly), so only changed ones are.
@@ -114,21 +94,18 @@ void RNChart::ShowCurve(const ColumnAnalysis& a) {
     for (QXYSeries* series : std::initializer_list<QXYSeries*>{Stepped, Gilliland})
         for (QLegendMarker* marker : chart()->legend()->markers(series))
             marker->setVisible(series->count() > 0);
-    if (a.rn.empty()) {
+    // The ranges are the drawing core's, so that every face's chart shows the same part of the plane.
+    const RNChartRanges ranges = RNChartRangesOf(a);
+    if (ranges.empty) {
         for (QXYSeries* s : std::initializer_list<QXYSeries*>{RminTrue, CurrentR, CurrentPoint})
             Replace(s, {});
-        AxisR->setRange(1, 2);
-        AxisN->setRange(0, 1);
+        AxisR->setRange(ranges.rLow, ranges.rTop);
+        AxisN->setRange(0, ranges.nTop);
         return;
     }
-    // The range holds the curve, the true minimum and the current R when it is not far off, so that a
-    // click can go either way from it.
     // Both ranges move in coarse steps, so that a drag seldom makes the chart lay its axes out again.
     const double rMin = a.minimum.RminTrue;
-    const double rLow = QuarterOctaveBelow(std::min(0.97 * rMin, a.R > rMin / 10 ? 0.95 * a.R : rMin));
-    const double rTop = QuarterOctaveAbove(std::max(a.rn.back().R, std::min(a.R, 3 * a.rn.back().R)) * 1.03);
-    const double nStep = NiceStep(top * 1.08 / 4);
-    const double nTop = std::max(1.0, std::ceil(top * 1.08 / nStep)) * nStep;
+    const double rLow = ranges.rLow, rTop = ranges.rTop, nTop = ranges.nTop, nStep = ranges.nStep;
     if (AxisR->min() != rLow || AxisR->max() != rTop) AxisR->setRange(rLow, rTop);
     if (AxisN->max() != nTop || AxisN->tickInterval() != nStep) {
         AxisN->setRange(0, nTop);

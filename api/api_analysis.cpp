@@ -33,6 +33,30 @@ std::optional<std::string> SetMurphreeEfficiency(AnalysisRequest& request, const
     return std::nullopt;
 }
 
+std::optional<std::string> SetOverlays(AnalysisRequest& request, const std::string& list) {
+    AnalysisRequest chosen = request;
+    chosen.overlayMinimumReflux = chosen.overlayTotalReflux = chosen.overlayMurphree = false;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = list.find(',', start);
+        if (end == std::string::npos) end = list.size();
+        std::string name = list.substr(start, end - start);
+        while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        if (name == "minimum-reflux")
+            chosen.overlayMinimumReflux = true;
+        else if (name == "total-reflux")
+            chosen.overlayTotalReflux = true;
+        else if (name == "murphree")
+            chosen.overlayMurphree = true;
+        else if (!name.empty() || list.find_first_not_of(' ') != std::string::npos)
+            return "--overlay takes minimum-reflux, total-reflux or murphree, separated by commas";
+        start = end + 1;
+    }
+    request = chosen;
+    return std::nullopt;
+}
+
 std::string AnalysisJsonMembers(const DesignOutcome& o, const AnalysisRequest& request,
                                 const std::string& ds) {
     if (!request.analysis && !request.murphreeE) return "";

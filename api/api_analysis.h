@@ -11,7 +11,13 @@ namespace zorvek::api {
 struct AnalysisRequest {
     bool analysis = false;           // --analysis
     std::optional<double> murphreeE; // --murphree E
+    // --overlay: what the diagram's pictures show over the design (the drawing core draws them)
+    bool overlayMinimumReflux = false, overlayTotalReflux = false, overlayMurphree = false;
 };
+
+// --overlay: names separated by commas, each minimum-reflux, total-reflux or murphree (an empty list
+// chooses none); an error text for any other name.
+std::optional<std::string> SetOverlays(AnalysisRequest& request, const std::string& list);
 
 // --murphree: the efficiency as typed (either decimal symbol); an error text unless 0 < E <= 1.
 std::optional<std::string> SetMurphreeEfficiency(AnalysisRequest& request, const std::string& text);

@@ -170,6 +170,22 @@ const std::vector<Option>& Options() {
          [](Request& r, const std::string& v) { return SetMurphreeEfficiency(r.analysis, v); }, "E",
          "also step the stages with the Murphree vapour efficiency E (0 < E <= 1)",
          "escalonar además las etapas con la eficiencia de Murphree del vapor E (0 < E <= 1)"},
+        {"--overlay", true, false, [](Request& r, const std::string& v) { return SetOverlays(r.analysis, v); },
+         "LIST",
+         "draw the analysis's overlays named in LIST (separated by commas) over the diagram of --png and --svg: "
+         "minimum-reflux (the operating lines at the true minimum reflux through their pinch), total-reflux "
+         "(the staircase at total reflux), murphree (the Murphree pseudo-equilibrium curve and its staircase, "
+         "with --murphree E or else the case's E)",
+         "dibujar sobre el diagrama de --png y --svg las superposiciones del análisis nombradas en LIST "
+         "(separadas por comas): minimum-reflux (las rectas operativas a la relación de reflujo mínima real "
+         "por su punto de contacto), total-reflux (la escalera a reflujo total), murphree (la curva de "
+         "pseudoequilibrio de Murphree y su escalera, con --murphree E o si no con la E del caso)"},
+        {"--rn-svg", true, true, [](Request& r, const std::string& v) { return SetText(r.pictures.rnSvgPath, v); },
+         "FILE",
+         "also write the R-N chart of the column analysis (stages against reflux) as an SVG drawing of --size "
+         "pixels (default 1600x1000); FILE ends in .svg or has no extension",
+         "escribir además la gráfica R-N del análisis de la columna (etapas frente a reflujo) como dibujo SVG "
+         "de --size píxeles (por omisión 1600x1000); FILE termina en .svg o no tiene extensión"},
         {"--energy", false, false, [](Request& r, const std::string&) { return SetFlag(r.energy.energy); },
          "",
          "add the energy balances of a case whose equilibrium comes from components (--system or a case "
@@ -389,8 +405,10 @@ std::optional<std::string> CheckPictureExtensions(const CasePictures& pictures, 
         const char* english; // what the option writes
         const char* spanish;
     };
-    for (const Picture& p : {Picture{"--png", pictures.pngPath, "png", "a PNG image", "una imagen PNG"},
-                             Picture{"--svg", pictures.svgPath, "svg", "an SVG drawing", "un dibujo SVG"}}) {
+    for (const Picture& p :
+         {Picture{"--png", pictures.pngPath, "png", "a PNG image", "una imagen PNG"},
+          Picture{"--svg", pictures.svgPath, "svg", "an SVG drawing", "un dibujo SVG"},
+          Picture{"--rn-svg", pictures.rnSvgPath, "svg", "an SVG drawing", "un dibujo SVG"}}) {
         const std::string found = ExtensionOf(p.path);
         if (p.path.empty() || found.empty() || found == p.extension) continue;
         const std::string option = std::string("zorvek-cli: ") + p.option;

@@ -26,10 +26,11 @@ constexpr int kSolved = 0;
 constexpr int kRejected = 1;
 constexpr int kUsage = 2;
 
-// zorvek-cli's diagram pictures: --png FILE [--size WxH] and --svg FILE.
+// zorvek-cli's diagram pictures: --png FILE [--size WxH] and --svg FILE, and the R-N chart (--rn-svg FILE).
 struct CasePictures {
     std::string pngPath, svgPath;
     int width = 1600, height = 1600; // of the PNG, in pixels
+    std::string rnSvgPath;           // --rn-svg: the analysis's R-N chart
 };
 
 // A JSON input of its own (--column, --batch): the name of its file, or the value itself.

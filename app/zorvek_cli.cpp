@@ -73,6 +73,10 @@ std::optional<std::string> WriteDesignDrawings(const api::Request& request, cons
     if (!run.reachedSolver) return std::nullopt;
     const api::CaseState& state = run.state;
     if (run.column) { // a general column's case
+        if (!request.pictures.rnSvgPath.empty())
+            return std::string(
+                "zorvek-cli: --rn-svg draws a simple column's analysis; this case holds a general "
+                "column");
         if (auto error = WriteColumnPictures(request.pictures, request.lang, request.decimal,
                                              run.column->column->outcome, state.nameA))
             return error;
@@ -92,9 +96,9 @@ std::optional<std::string> WriteDesignDrawings(const api::Request& request, cons
         return std::nullopt;
 #endif
     }
-    if (!request.pictures.pngPath.empty() || !request.pictures.svgPath.empty())
-        if (auto error = WriteCasePictures(request.pictures, run.outcome, state.nameA, run.settings))
-            return error;
+    if (!request.pictures.pngPath.empty() || !request.pictures.svgPath.empty() ||
+        !request.pictures.rnSvgPath.empty())
+        if (auto error = WriteCasePictures(request, run.outcome, state.nameA, run.settings)) return error;
     if (!solved) return std::nullopt; // a rejected case writes no pages or report
 #ifdef ZORVEK_CLI_PDF
     if (!request.pdfPath.empty())

@@ -4,6 +4,7 @@
 
 #include "columndiagram.h"
 #include "diagrampicture.h"
+#include "rnchartcore.h"
 #include "textfile.h"
 
 #ifdef ZORVEK_CLI_PDF
@@ -60,12 +61,31 @@ std::optional<std::string> WritePngPicture(const CasePictures& pictures, const D
 
 } // namespace
 
-std::optional<std::string> WriteCasePictures(const CasePictures& pictures, const DesignOutcome& outcome,
+std::optional<std::string> WriteCasePictures(const api::Request& request, const DesignOutcome& outcome,
                                              const std::string& nameA, const CalcSettings& settings) {
-    const DiagramOptions options = CaseDiagramOptions(settings.UiLanguage, settings.DecimalSymbol, nameA);
+    const CasePictures& pictures = request.pictures;
+    const api::AnalysisRequest& asked = request.analysis;
+    if (!pictures.rnSvgPath.empty()) {
+        AnalysisOptions chart;
+        chart.DecimalSymbol = settings.DecimalSymbol;
+        const bool sized = request.Given("--size");
+        if (auto error = WriteSvgPicture(pictures.rnSvgPath,
+                                         RNChartSvg(AnalyseColumn(outcome, chart), settings.UiLanguage,
+                                                    settings.DecimalSymbol, sized ? pictures.width : 1600,
+                                                    sized ? pictures.height : 1000)))
+            return error;
+    }
+    if (pictures.pngPath.empty() && pictures.svgPath.empty()) return std::nullopt;
+    DiagramOptions options = CaseDiagramOptions(settings.UiLanguage, settings.DecimalSymbol, nameA);
+    // The overlays' analysis lives as long as the options that draw it.
+    const PictureOverlays overlays = AnalyseForOverlays(
+        outcome, OverlayChoice{asked.overlayMinimumReflux, asked.overlayTotalReflux, asked.overlayMurphree},
+        asked.murphreeE, settings.DecimalSymbol);
+    if (overlays.choice.Any()) AddAnalysisOverlays(options, outcome, overlays.analysis, overlays.choice);
     if (auto error = WritePngPicture(pictures, outcome, options)) return error;
     if (pictures.svgPath.empty()) return std::nullopt;
-    return WriteSvgPicture(pictures.svgPath, DesignDiagramSvg(&outcome, options, pictures.width, pictures.height));
+    return WriteSvgPicture(pictures.svgPath,
+                           DesignDiagramSvg(&outcome, options, pictures.width, pictures.height));
 }
 
 std::optional<std::string> WriteColumnPictures(const CasePictures& pictures, const std::string& lang,
@@ -81,8 +101,9 @@ std::optional<std::string> WriteColumnPictures(const CasePictures& pictures, con
     background.reached = Reached::Background;
     if (auto error = WritePngPicture(pictures, background, options)) return error;
     if (pictures.svgPath.empty()) return std::nullopt;
-    return WriteSvgPicture(pictures.svgPath, ColumnDiagramSvg(outcome, CaseDiagramOptions(lang, decimal, nameA),
-                                                              pictures.width, pictures.height));
+    return WriteSvgPicture(
+        pictures.svgPath,
+        ColumnDiagramSvg(outcome, CaseDiagramOptions(lang, decimal, nameA), pictures.width, pictures.height));
 }
 
 } // namespace zorvek

@@ -17,9 +17,10 @@ using api::CasePictures;
 // the program's one line on failure; a fatal one is still written.
 void QuietQtMessages();
 
-// Writes the pictures asked for; the error text of the first that cannot be written. The SVG is the
-// drawing core's own (no Qt needed); the PNG is drawn through Qt.
-std::optional<std::string> WriteCasePictures(const CasePictures& pictures, const DesignOutcome& outcome,
+// Writes the pictures asked for, with the analysis's overlays the request chooses drawn over the diagram,
+// and the R-N chart; the error text of the first that cannot be written. The SVGs are the drawing core's
+// own (no Qt needed); the PNG is drawn through Qt.
+std::optional<std::string> WriteCasePictures(const api::Request& request, const DesignOutcome& outcome,
                                              const std::string& nameA, const CalcSettings& settings);
 
 // The diagram of a column as --png and --svg write it (as far as it reached); the error text of the first

@@ -54,6 +54,25 @@ void AddAnalysisOverlays(DiagramOptions& options, const DesignOutcome& outcome,
     };
 }
 
+PictureOverlays AnalyseForOverlays(const DesignOutcome& outcome, const OverlayChoice& asked,
+                                   std::optional<double> murphreeE, const std::string& decimalSymbol) {
+    PictureOverlays p;
+    p.choice = asked;
+    if (!asked.Any()) return p;
+    const double E = outcome.inputs.E;
+    if (asked.murphree && !murphreeE && !(E > 0 && E < 1)) {
+        p.choice.murphree = false;
+        p.choice.murphreeWithoutValue = true;
+    }
+    AnalysisOptions options;
+    options.rnCurve = false;
+    options.drawing = true;
+    options.DecimalSymbol = decimalSymbol;
+    if (p.choice.murphree) options.murphreeE = murphreeE ? *murphreeE : E;
+    p.analysis = AnalyseColumn(outcome, options);
+    return p;
+}
+
 namespace {
 
 std::string Svg(const DesignOutcome* outcome, const DiagramOptions& options, int width, int height) {

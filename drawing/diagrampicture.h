@@ -9,6 +9,7 @@
 // Each returns a whole SVG 1.1 document (text as text, measured with the Liberation table), the same
 // bytes on every machine. Pure C++: no Qt, no locale, no fonts installed.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "column.h"
@@ -44,6 +45,16 @@ void DrawPicture(DiagramCanvas& canvas, const DesignOutcome* outcome, const Diag
 // outcome and the analysis must outlive the options.
 void AddAnalysisOverlays(DiagramOptions& options, const DesignOutcome& outcome,
                          const ColumnAnalysis& analysis, const OverlayChoice& choice);
+
+// The analysis a picture's chosen overlays need, and the choice as drawn: the Murphree overlay steps with
+// the efficiency given, else with the case's own E; where neither differs from the design's stepping (no
+// efficiency given and E = 1) it is the legend's hint to give one, as in the desktop's View menu.
+struct PictureOverlays {
+    ColumnAnalysis analysis;
+    OverlayChoice choice;
+};
+PictureOverlays AnalyseForOverlays(const DesignOutcome& outcome, const OverlayChoice& asked,
+                                   std::optional<double> murphreeE, const std::string& decimalSymbol);
 
 // The diagram of a simple column's outcome (with the options' overlays) as an SVG document of width x
 // height pixels, drawn at PictureScale as the PNG export is.

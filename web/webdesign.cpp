@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -57,9 +58,19 @@ std::string PictureJson(const std::string& svg, const Frame& f, const std::strin
            "], \"markers\": [" + markers + "]}";
 }
 
-std::string DesignPicture(const api::DesignRun& run, const DesignPageOptions& page) {
+// The analysis overlays a request chooses ("overlay", with "murphree"), read as zorvek-cli reads them.
+api::AnalysisRequest OverlaysOf(std::string_view request) {
+    api::Request read;
+    std::map<std::string, std::string, std::less<>> files;
+    const json::ParseResult parsed = json::Parse(request);
+    if (!parsed.ok || api::RequestFromJson(parsed.value, read, files)) return {};
+    return read.analysis;
+}
+
+std::string DesignPicture(const api::DesignRun& run, const DesignPageOptions& page,
+                          std::string_view request) {
     const Frame f = FrameOf(page);
-    const DiagramOptions options =
+    DiagramOptions options =
         CaseDiagramOptions(run.settings.UiLanguage, run.settings.DecimalSymbol, run.state.nameA);
     if (run.column) // a case file holding a general column
         return PictureJson(ColumnDiagramSvg(run.column->column->outcome, options, f.width, f.height), f,
@@ -78,6 +89,13 @@ std::string DesignPicture(const api::DesignRun& run, const DesignPageOptions& pa
         markers += JsonNumber(at->y() * f.scale);
         markers += ']';
     }
+    // The overlays' analysis lives as long as the options that draw it.
+    const api::AnalysisRequest asked = OverlaysOf(request);
+    const PictureOverlays overlays = AnalyseForOverlays(
+        run.outcome,
+        OverlayChoice{asked.overlayMinimumReflux, asked.overlayTotalReflux, asked.overlayMurphree},
+        asked.murphreeE, run.settings.DecimalSymbol);
+    if (overlays.choice.Any()) AddAnalysisOverlays(options, run.outcome, overlays.analysis, overlays.choice);
     return PictureJson(DesignDiagramSvg(&run.outcome, options, f.width, f.height), f, markers);
 }
 
@@ -117,7 +135,7 @@ std::string DesignPageJson(api::Session& session, std::string_view request,
     const api::DesignRun* run = reply.design.get();
     std::string picture = "null";
     if (run && run->reachedSolver) {
-        picture = DesignPicture(*run, options);
+        picture = DesignPicture(*run, options, request);
     } else if (reply.column) {
         const auto [lang, dec] = LanguageOf(request);
         const Frame f = FrameOf(options);

@@ -16,7 +16,8 @@ struct DesignPageOptions {
     bool solution = false;
 };
 
-// The reply of the request (as api::ReplyJson writes it) with two more members:
+// The reply of the request (as api::ReplyJson writes it) with two more members (the diagram with the
+// analysis's overlays the request's "overlay" chooses, as zorvek-cli --overlay draws them):
 //   "picture": {"svg": "<svg ...", "width": 700, "height": 700, "box": [e, h, f, K],
 //               "markers": [[X, Y] or null, ...]}   the four markers (0 bottoms, 1 q-point, 2 distillate,
 //                                                  3 feed) in the picture's pixels; null where the case

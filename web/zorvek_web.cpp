@@ -6,6 +6,7 @@
 #include <string>
 
 #include "api.h"
+#include "webanalysis.h"
 #include "webcalls.h"
 #include "webdesign.h"
 
@@ -56,6 +57,11 @@ char* zorvek_exercise(const char* command) {
 // One step of a drag on the diagram or a slider (webcalls.h).
 char* zorvek_drag(const char* request) {
     return Copy(zorvek::web::DragJson(request ? request : ""));
+}
+
+// The R-N chart of the design request's case (webanalysis.h).
+char* zorvek_rnchart(const char* request, int width, int height) {
+    return Copy(zorvek::web::RNChartJson(TheSession(), request ? request : "", width, height));
 }
 
 void zorvek_free(char* text) {

@@ -2,10 +2,13 @@
 // recomputation (typed, dragged, chosen on its chart), in both languages; and the error line's tooltip.
 #include <QApplication>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QMenu>
 #include <QScatterSeries>
+#include <QValueAxis>
 
 #include "analysiswindowfixture.h"
+#include "rnchartcore.h"
 
 using namespace zorvek;
 
@@ -29,6 +32,11 @@ TEST_F(AnalysisWindowTest, OpensFromItsMenuWithoutBlockingTheMainWindow) {
     EXPECT_EQ(w->TextNPTE->text(), "7.547;   4.348");
     EXPECT_EQ(w->ChartRN->Stepped->count(), 100);
     EXPECT_EQ(w->ChartRN->CurrentPoint->at(0), QPointF(3, form->NPT));
+    // The axes span what the drawing core's chart spans (the browser's and zorvek-cli --rn-svg's).
+    const RNChartRanges ranges = RNChartRangesOf(form->LastAnalysis);
+    EXPECT_EQ(w->ChartRN->AxisR->min(), ranges.rLow);
+    EXPECT_EQ(w->ChartRN->AxisR->max(), ranges.rTop);
+    EXPECT_EQ(w->ChartRN->AxisN->max(), ranges.nTop);
     EXPECT_TRUE(w->LblREASON->text().startsWith("Design solved: R = 3 lies above"))
         << w->LblREASON->text().toStdString();
 

@@ -1,17 +1,74 @@
-// The analysis mode: the true minimum reflux and its pinch, total reflux, Gilliland, azeotropes, the
-// Murphree stepping and the R-N curve, as the module states them for the case in the panel.
-import { run, runJson } from './engine.js';
+// The analysis mode: the R-N chart (the drawing core's, as zorvek-cli --rn-svg draws it), the true minimum
+// reflux and its pinch, total reflux, Gilliland, azeotropes, the Murphree stepping and the R-N curve's
+// table, as the module states them for the case in the panel; and the choice of the analysis's overlays
+// drawn over the design's diagram, as the desktop's View menu offers them.
+import { rnChart, run, runJson } from './engine.js';
 import { designRequest, withDecimal } from './state.js';
 import { t } from './texts.js';
+
+// The chart's size in pixels; the page scales it to the width it has.
+const chartWidth = 800;
+const chartHeight = 500;
+const overlayNames = [['minimum', 'minimum-reflux', 'overlayMinimum'], ['total', 'total-reflux', 'overlayTotal'],
+    ['murphree', 'murphree', 'overlayMurphree']];
 
 // A number of the curve's table, in the decimal symbol.
 function figure(value, symbol) {
     return withDecimal(Number(value).toPrecision(5), symbol);
 }
 
+// The Murphree efficiency typed in this mode when it is one (0 < E <= 1, either decimal symbol), or ''.
+function typedEfficiency() {
+    const field = document.getElementById('field-murphree');
+    const text = field ? field.value.trim() : '';
+    if (!/^\d*([.,]\d*)?$/.test(text)) return '';
+    const E = Number(text.replace(',', '.'));
+    return E > 0 && E <= 1 ? text : '';
+}
+
+// The design request's keys for the overlays chosen: "overlay" naming them, and the Murphree efficiency
+// typed here (else the case's E steps the pseudo-equilibrium curve, as on the desktop).
+export function overlayKeys(state) {
+    const chosen = state.overlays || {};
+    const names = overlayNames.filter(([key]) => chosen[key]).map(([, name]) => name);
+    if (!names.length) return {};
+    const keys = { overlay: names.join(',') };
+    if (chosen.murphree && typedEfficiency()) keys.murphree = typedEfficiency();
+    return keys;
+}
+
 export function initAnalysis(page) {
     const murphree = document.getElementById('field-murphree');
     const target = document.getElementById('analysis');
+    // The overlays' check-boxes and the chart, built here so that the page's markup stays as it was.
+    const choices = document.createElement('fieldset');
+    choices.className = 'overlays';
+    const legend = document.createElement('legend');
+    legend.dataset.text = 'overlays';
+    choices.append(legend);
+    const boxes = {};
+    for (const [key, , text] of overlayNames) {
+        const label = document.createElement('label');
+        const box = document.createElement('input');
+        box.type = 'checkbox';
+        box.id = `overlay-${key}`;
+        const caption = document.createElement('span');
+        caption.dataset.text = text;
+        label.append(box, ' ', caption);
+        choices.append(label);
+        boxes[key] = box;
+        box.addEventListener('change', () => {
+            page.getState().overlays[key] = box.checked;
+            // The design's diagram is drawn again with them; this mode is refreshed by the same solve.
+            page.recalculate();
+        });
+    }
+    const chart = document.createElement('figure');
+    chart.id = 'rn-chart';
+    chart.className = 'rn-chart';
+    chart.setAttribute('role', 'img');
+    chart.dataset.label = 'rnChart';
+    target.before(choices, chart);
     let fresh = false;
 
     function request(state, json) {
@@ -21,9 +78,17 @@ export function initAnalysis(page) {
         return designRequest(state, extra);
     }
 
+    function showChoices(state) {
+        for (const [key, box] of Object.entries(boxes)) box.checked = Boolean(state.overlays && state.overlays[key]);
+    }
+
     function refresh(state) {
         fresh = true;
+        showChoices(state);
         target.replaceChildren();
+        const svg = rnChart(designRequest(state, {}), { width: chartWidth, height: chartHeight });
+        chart.innerHTML = svg.replace(/^<\?xml[^>]*>\s*/, '');
+        chart.hidden = !svg;
         const reply = run(request(state, false));
         const lines = document.createElement('pre');
         lines.className = 'output';
@@ -50,9 +115,15 @@ export function initAnalysis(page) {
         target.append(heading, table);
     }
 
-    murphree.addEventListener('change', () => refresh(page.getState()));
+    // A new efficiency redraws the Murphree overlay on the diagram when it is chosen.
+    function efficiencyChanged() {
+        const state = page.getState();
+        if (state.overlays && state.overlays.murphree) page.recalculate();
+        else refresh(state);
+    }
+    murphree.addEventListener('change', efficiencyChanged);
     murphree.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter') refresh(page.getState());
+        if (event.key === 'Enter') efficiencyChanged();
     });
     return {
         shown(state) {
@@ -60,6 +131,7 @@ export function initAnalysis(page) {
         },
         caseChanged(state, outcome, visible) {
             fresh = false;
+            showChoices(state);
             if (visible) refresh(state);
         },
         languageChanged(state, visible) {

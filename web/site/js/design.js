@@ -1,5 +1,6 @@
 // The design mode: the entry panel's request solved, its results, the error line with its reason, the
 // listings and the diagram. What a field shows is what the user typed; only the module reads it.
+import { overlayKeys } from './analysis.js';
 import { designPage, runJson, withData } from './engine.js';
 import { designRequest } from './state.js';
 import { t } from './texts.js';
@@ -8,8 +9,11 @@ const resultKeys = ['Rmin', 'qLine', 'enrichingLine', 'exhaustingLine', 'qPoint'
 
 // Solves the state's case with its diagram (and the worked solution when it is asked for); the outcome
 // keeps the reply for the other modes.
+// The diagram shows the analysis's overlays chosen; the worked solution's picture is the plain diagram,
+// as the desktop's report image.
 export function solveDesign(state, { solution = false } = {}) {
-    const { reply, data } = withData(designPage(designRequest(state, { json: true }), { solution }));
+    const overlays = solution ? {} : overlayKeys(state);
+    const { reply, data } = withData(designPage(designRequest(state, { json: true, ...overlays }), { solution }));
     const outcome = { reply, data, reason: '', picture: reply.picture || null, solution: reply.solution || '' };
     // A rejected case says why: the analysis's reason in the language (its own request, as the reason
     // needs the analysis's sampling of the curve).

@@ -97,3 +97,10 @@ export function dragStep(request) {
     if (!module) return { ok: false, error: 'engine: not ready' };
     return guarded('zorvek_drag', [JSON.stringify(request)], (message) => ({ ok: false, error: `engine: ${message}` }));
 }
+
+// The analysis's R-N chart of a design request as an SVG of width x height pixels ("" where the case does
+// not reach the solver); the same drawing as zorvek-cli --rn-svg at that size.
+export function rnChart(request, { width = 800, height = 500 } = {}) {
+    if (!module || typeof module._zorvek_rnchart !== 'function') return '';
+    return guarded('zorvek_rnchart', [JSON.stringify(request), width, height], () => ({ svg: '' })).svg;
+}

@@ -21,6 +21,8 @@ export function newState(startup) {
         feedTemperature: '',
         caseFile: null, // {name, text, tableModel}: the case opened, which keeps its names and table
         tableTyped: false, // the rows were typed since the case was opened
+        // The analysis's overlays drawn over the diagram: the page's view, neither the case nor its link.
+        overlays: { minimum: false, total: false, murphree: false },
     };
 }
 

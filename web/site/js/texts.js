@@ -97,6 +97,11 @@ const texts = {
     rnN: ['N', 'N'],
     azeotropes: ['Azeótropos', 'Azeotropes'],
     none: ['ninguno', 'none'],
+    rnChart: ['Etapas frente a reflujo (curva R-N)', 'Stages against reflux (R-N curve)'],
+    overlays: ['Dibujar sobre el diagrama de diseño', 'Draw over the design diagram'],
+    overlayMinimum: ['Recta de reflujo mínimo real', 'True minimum reflux line'],
+    overlayTotal: ['Escalera a reflujo total', 'Total-reflux staircase'],
+    overlayMurphree: ['Curva de pseudoequilibrio de Murphree y su escalera', 'Murphree pseudo-equilibrium curve and staircase'],
     // Files
     openFailed: ['No se ha podido leer el archivo: ', 'The file could not be read: '],
     caseOpened: ['Caso abierto: ', 'Case opened: '],

@@ -1,5 +1,5 @@
 // The browser edition's pictures for docs/: the design page at 1024 x 700 and 1600 x 1000 in Spanish
-// (decimal comma) and English, the worked solution and the exercise mode, taken by Debian's chromium
+// (decimal comma) and English, the worked solution, the exercise mode and the analysis mode, taken by Debian's chromium
 // through puppeteer-core from the site served on 127.0.0.1.
 // Usage: node web/tools/screenshots.mjs [SITE_FOLDER] [PORT]   (default build-web/site, port 8553)
 import fs from 'node:fs';
@@ -45,6 +45,26 @@ for (const [name, fragment, width, height, code] of shots) {
     await page.screenshot({ path: file });
     console.log(file);
     await page.close();
+}
+// The analysis mode with its R-N chart at both sizes, and the design's diagram with the true minimum
+// reflux's overlay ticked there.
+for (const [lang, fragment] of [['en', ''], ['es', '#lang=ESP&decimal=,']]) {
+    for (const [width, height, overlay] of [[1024, 700, false], [1600, 1000, false], [1024, 700, true]]) {
+        const page = await browser.newPage();
+        await page.setViewport({ width, height });
+        await page.goto(origin + (fragment ? `${fragment}&mode=analysis` : '#mode=analysis'));
+        await page.waitForSelector('body[data-ready=true]', { timeout: 30000 });
+        await page.waitForSelector('#rn-chart svg');
+        if (overlay) {
+            await page.click('#overlay-minimum');
+            await page.click('#tab-design');
+        }
+        const name = overlay ? `web_overlay_${lang}` : `web_analysis_${lang}_${width}x${height}`;
+        const file = path.join(repository, 'docs', `${name}.png`);
+        await page.screenshot({ path: file });
+        console.log(file);
+        await page.close();
+    }
 }
 await browser.close();
 fs.rmSync(profile, { recursive: true, force: true });

@@ -49,7 +49,7 @@ std::optional<std::string> SetOverlays(AnalysisRequest& request, const std::stri
             chosen.overlayTotalReflux = true;
         else if (name == "murphree")
             chosen.overlayMurphree = true;
-        else if (!name.empty() || list.find_first_not_of(' ') != std::string::npos)
+        else if (!name.empty())
             return "--overlay takes minimum-reflux, total-reflux or murphree, separated by commas";
         start = end + 1;
     }

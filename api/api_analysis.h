@@ -15,8 +15,8 @@ struct AnalysisRequest {
     bool overlayMinimumReflux = false, overlayTotalReflux = false, overlayMurphree = false;
 };
 
-// --overlay: names separated by commas, each minimum-reflux, total-reflux or murphree (an empty list
-// chooses none); an error text for any other name.
+// --overlay: names separated by commas, each minimum-reflux, total-reflux or murphree (blanks around them
+// and empty items are passed over: an empty list chooses none); an error text for any other name.
 std::optional<std::string> SetOverlays(AnalysisRequest& request, const std::string& list);
 
 // --murphree: the efficiency as typed (either decimal symbol); an error text unless 0 < E <= 1.

@@ -324,12 +324,17 @@ void DrawRNChart(DiagramCanvas& canvas, const ColumnAnalysis& a, const std::stri
 }
 
 std::string RNChartSvg(const ColumnAnalysis& analysis, const std::string& language,
-                       const std::string& decimalSymbol, int width, int height) {
+                       const std::string& decimalSymbol, int width, int height, RNChartFrame* pixelFrame) {
     const double w = std::clamp(width, 50, 10000), h = std::clamp(height, 50, 10000);
     // Drawn at about 640 x 400 units with the pictures' 11-pixel text, scaled up to the size asked for.
     const double scale = std::max(1.0, std::min(w / 640, h / 400));
     SvgCanvas canvas(w / scale, h / scale, w, h);
     DrawRNChart(canvas, analysis, language, decimalSymbol);
+    if (pixelFrame) {
+        *pixelFrame = RNChartFrameOf(canvas, analysis, language, decimalSymbol);
+        const RectF p = pixelFrame->plot;
+        pixelFrame->plot = RectF(p.x() * scale, p.y() * scale, p.width() * scale, p.height() * scale);
+    }
     return canvas.Document();
 }
 

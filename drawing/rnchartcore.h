@@ -58,8 +58,10 @@ enum class RNChartColour { Stepped, Gilliland, RminTrue, CurrentR };
 Colour ColourOf(RNChartColour which);
 
 // The chart as an SVG document of width x height pixels (each clamped to 50 .. 10000), the same bytes on
-// every machine.
+// every machine; pixelFrame, when given, receives where its plot stands in those pixels (for a face that
+// turns a click into R).
 std::string RNChartSvg(const ColumnAnalysis& analysis, const std::string& language,
-                       const std::string& decimalSymbol, int width, int height);
+                       const std::string& decimalSymbol, int width, int height,
+                       RNChartFrame* pixelFrame = nullptr);
 
 } // namespace zorvek

@@ -9,7 +9,9 @@
 namespace zorvek::web {
 
 // The chart of the request's case (its "lang" and "decimal"), width x height pixels:
-//   {"svg": "<svg ..."}   "" where the case did not reach the solver (nothing to analyse)
+//   {"svg": "<svg ...", "plot": [left, top, width, height], "r": [rLow, rTop]}
+// the plot's place in the picture's pixels and the ends of its logarithmic R axis, so that a click turns
+// into an R; {"svg": ""} where the case did not reach the solver (nothing to analyse).
 std::string RNChartJson(api::Session& session, std::string_view request, int width, int height);
 
 } // namespace zorvek::web

@@ -144,6 +144,12 @@ TEST(RNChart, TheCasesPointAndTheTrueMinimumStandWhereTheAnalysisPutsThem) {
     EXPECT_NE(svg.find("width=\"1600\" height=\"1000\" viewBox=\"0 0 640 400\""), std::string::npos);
     SvgCanvas canvas(640, 400, 1600, 1000);
     const RNChartFrame f = RNChartFrameOf(canvas, a, "ENG", ".");
+    // The frame a face turns clicks with: the same plot in the picture's pixels (2.5 of them a unit).
+    RNChartFrame pixels;
+    EXPECT_EQ(RNChartSvg(a, "ENG", ".", 1600, 1000, &pixels), svg);
+    EXPECT_DOUBLE_EQ(pixels.plot.left(), 2.5 * f.plot.left());
+    EXPECT_DOUBLE_EQ(pixels.plot.bottom(), 2.5 * f.plot.bottom());
+    EXPECT_DOUBLE_EQ(pixels.X(a.R), 2.5 * f.X(a.R));
     // The case's point: the one disc, at (R, N) of the design.
     const size_t circle = svg.find("<circle");
     ASSERT_NE(circle, std::string::npos);

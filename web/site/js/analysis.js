@@ -68,8 +68,33 @@ export function initAnalysis(page) {
     chart.className = 'rn-chart';
     chart.setAttribute('role', 'img');
     chart.dataset.label = 'rnChart';
-    target.before(choices, chart);
+    const hint = document.createElement('p');
+    hint.className = 'rn-chart-hint';
+    hint.dataset.text = 'rnChartHint';
+    target.before(choices, chart, hint);
     let fresh = false;
+    let drawn = { svg: '' }; // the chart shown, with its plot's place and R axis
+
+    // A click inside the plot takes the R under the pointer, three significant digits, into the reflux
+    // field and solves the case, as the desktop's chart does.
+    chart.addEventListener('click', (event) => {
+        const svg = chart.querySelector('svg');
+        if (!svg || !drawn.plot) return;
+        const box = svg.getBoundingClientRect();
+        const x = ((event.clientX - box.left) * chartWidth) / box.width;
+        const y = ((event.clientY - box.top) * chartHeight) / box.height;
+        const [left, top, width, height] = drawn.plot;
+        if (x < left || x > left + width || y < top || y > top + height) return;
+        const [low, high] = drawn.r;
+        const R = low * (high / low) ** ((x - left) / width);
+        if (!(R > 0) || !Number.isFinite(R)) return;
+        const state = page.getState();
+        const text = withDecimal(String(Number(R.toPrecision(3))), state.decimal);
+        state.fields.r = text;
+        const field = document.getElementById('field-r');
+        if (field) field.value = text;
+        page.recalculate();
+    });
 
     function request(state, json) {
         const extra = { analysis: true };
@@ -86,9 +111,10 @@ export function initAnalysis(page) {
         fresh = true;
         showChoices(state);
         target.replaceChildren();
-        const svg = rnChart(designRequest(state, {}), { width: chartWidth, height: chartHeight });
-        chart.innerHTML = svg.replace(/^<\?xml[^>]*>\s*/, '');
-        chart.hidden = !svg;
+        drawn = rnChart(designRequest(state, {}), { width: chartWidth, height: chartHeight });
+        chart.innerHTML = drawn.svg.replace(/^<\?xml[^>]*>\s*/, '');
+        chart.hidden = !drawn.svg;
+        hint.hidden = !drawn.svg;
         const reply = run(request(state, false));
         const lines = document.createElement('pre');
         lines.className = 'output';

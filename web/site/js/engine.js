@@ -98,9 +98,11 @@ export function dragStep(request) {
     return guarded('zorvek_drag', [JSON.stringify(request)], (message) => ({ ok: false, error: `engine: ${message}` }));
 }
 
-// The analysis's R-N chart of a design request as an SVG of width x height pixels ("" where the case does
-// not reach the solver); the same drawing as zorvek-cli --rn-svg at that size.
+// The analysis's R-N chart of a design request as an SVG of width x height pixels, the same drawing as
+// zorvek-cli --rn-svg at that size: {svg, plot: [left, top, width, height], r: [rLow, rTop]}, the plot's
+// place in those pixels and the ends of its logarithmic R axis; {svg: ''} where the case does not reach
+// the solver.
 export function rnChart(request, { width = 800, height = 500 } = {}) {
-    if (!module || typeof module._zorvek_rnchart !== 'function') return '';
-    return guarded('zorvek_rnchart', [JSON.stringify(request), width, height], () => ({ svg: '' })).svg;
+    if (!module || typeof module._zorvek_rnchart !== 'function') return { svg: '' };
+    return guarded('zorvek_rnchart', [JSON.stringify(request), width, height], () => ({ svg: '' }));
 }

@@ -98,6 +98,7 @@ const texts = {
     azeotropes: ['Azeótropos', 'Azeotropes'],
     none: ['ninguno', 'none'],
     rnChart: ['Etapas frente a reflujo (curva R-N)', 'Stages against reflux (R-N curve)'],
+    rnChartHint: ['Pulse en la gráfica para tomar ese R.', 'Click the chart to take that R.'],
     overlays: ['Dibujar sobre el diagrama de diseño', 'Draw over the design diagram'],
     overlayMinimum: ['Recta de reflujo mínimo real', 'True minimum reflux line'],
     overlayTotal: ['Escalera a reflujo total', 'Total-reflux staircase'],

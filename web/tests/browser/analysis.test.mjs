@@ -76,6 +76,35 @@ describe('the analysis mode', () => {
         await page.close();
     });
 
+    test('a click on the chart takes the R under the pointer and solves the case', async () => {
+        const page = await openPage(site.browser, '#mode=analysis');
+        await page.waitForSelector('#rn-chart svg');
+        // Where R = 6 stands on the chart's logarithmic axis, from the native chart's own numbers.
+        const at = await page.evaluate(() => {
+            const svg = document.querySelector('#rn-chart svg').getBoundingClientRect();
+            const ticks = [...document.querySelectorAll('#rn-chart svg text')];
+            const x = (label) => {
+                const t = ticks.find((e) => e.textContent === label).getBBox();
+                return t.x + t.width / 2;
+            };
+            // The ticks 4 and 8 an octave apart: 6 lies log2(1.5) of the way from 4 to 8.
+            const unit = svg.width / document.querySelector('#rn-chart svg').viewBox.baseVal.width; // pixels a unit
+            const x6 = x('4') + Math.log2(1.5) * (x('8') - x('4'));
+            return { x: svg.left + x6 * unit, y: svg.top + svg.height / 2 };
+        });
+        await page.mouse.click(at.x, at.y);
+        await page.waitForFunction(() => document.querySelector('#field-r').value !== '3');
+        const R = Number(await page.$eval('#field-r', (f) => f.value));
+        assert.ok(Math.abs(R - 6) < 0.1, String(R));
+        assert.ok(String(R).replace('.', '').replace(/^0+/, '').length <= 3, String(R)); // three significant digits
+        await page.click('#tab-design');
+        const plates = await page.$eval('#out-plates', (c) => c.textContent);
+        const nativeReply = spawnSync(cli, ['--json', '--r', String(R)], { encoding: 'utf8', env: nativeEnvironment });
+        assert.equal(plates, JSON.parse(nativeReply.stdout).texts.plates);
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+
     test('a ticked overlay is drawn on the design\'s diagram and leaves the link alone', async () => {
         const page = await openPage(site.browser, '#r=2.5');
         const link = page.url();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "batchplots.h"
 #include "columndiagram.h"
 #include "diagrampicture.h"
 #include "rnchartcore.h"
@@ -104,6 +105,17 @@ std::optional<std::string> WriteColumnPictures(const CasePictures& pictures, con
     return WriteSvgPicture(
         pictures.svgPath,
         ColumnDiagramSvg(outcome, CaseDiagramOptions(lang, decimal, nameA), pictures.width, pictures.height));
+}
+
+std::optional<std::string> WriteBatchPictures(const CasePictures& pictures, const std::string& lang,
+                                              const std::string& decimal, const api::BatchRun& run) {
+    const BatchPlot plot = BatchPlotOf(run.result, run.plan, run.model, run.nameA, lang, decimal);
+    if (!pictures.svgPath.empty())
+        if (auto error =
+                WriteSvgPicture(pictures.svgPath, BatchDiagramSvg(plot, pictures.width, pictures.height)))
+            return error;
+    if (pictures.svgCurvesPath.empty()) return std::nullopt;
+    return WriteSvgPicture(pictures.svgCurvesPath, BatchCurvesSvg(plot, pictures.width, pictures.height));
 }
 
 } // namespace zorvek

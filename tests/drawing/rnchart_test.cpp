@@ -7,6 +7,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "columnanalysis.h"
@@ -207,6 +208,15 @@ TEST(RNChart, TheSameBytesOnEveryCallAndInAnyLocaleWithTheDecimalSymbol) {
     const std::vector<std::string> english = Texts(RNChartSvg(a, "ENG", ".", 800, 500));
     EXPECT_TRUE(Has(english, "1.189"));
     EXPECT_TRUE(Has(english, "Stages against reflux (R-N curve)"));
+    // Any size a face may ask for gives a whole document, its plot inside the picture.
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{50, 50}, {10000, 60}, {300, 2000}, {0, -5}}) {
+        RNChartFrame pixels;
+        const std::string svg = RNChartSvg(a, "ESP", ",", w, h, &pixels);
+        EXPECT_EQ(test::XmlFault(svg), "") << w << "x" << h;
+        EXPECT_GE(pixels.plot.width(), 1) << w << "x" << h;
+        EXPECT_GE(pixels.plot.left(), 0) << w << "x" << h;
+        EXPECT_LE(pixels.plot.right(), std::clamp(w, 50, 10000)) << w << "x" << h;
+    }
     // Without a curve the chart is its empty axes, still whole.
     const std::string empty = RNChartSvg(ColumnAnalysis{}, "ENG", ".", 640, 400);
     EXPECT_EQ(test::XmlFault(empty), "");

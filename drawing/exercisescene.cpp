@@ -171,8 +171,8 @@ void DrawExerciseScene(DiagramCanvas& canvas, const ExerciseScene& scene, const 
 ExercisePicture ExerciseSceneSvg(const ExerciseScene& scene, const std::string& language,
                                  const std::string& decimalSymbol, int width, int height) {
     ExercisePicture picture;
-    picture.width = std::clamp(width, 50, 10000);
-    picture.height = std::clamp(height, 50, 10000);
+    picture.width = std::clamp(width, kLeastPicture, 10000);
+    picture.height = std::clamp(height, kLeastPicture, 10000);
     const double w = picture.width, h = picture.height, scale = PictureScale(w, h);
     SvgCanvas canvas(w / scale, h / scale, w, h);
     const DiagramOptions options = ExerciseSceneOptions(scene, language, decimalSymbol);

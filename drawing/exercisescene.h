@@ -41,9 +41,11 @@ DiagramOptions ExerciseSceneOptions(const ExerciseScene& scene, const std::strin
 // Clears the canvas and draws the scene in the plot box PlotBoxOf(canvas, options).
 void DrawExerciseScene(DiagramCanvas& canvas, const ExerciseScene& scene, const DiagramOptions& options);
 
-// The scene as an SVG document of width x height pixels (each at least 50), drawn at PictureScale as
+// The scene as an SVG document of width x height pixels (each kLeastPicture to 10000: the margins
+// leave a plot), drawn at PictureScale as
 // the other pictures are, and its plot box in the document's pixels (for turning a pointer position
 // into compositions). The same bytes for the same scene on every machine.
+constexpr int kLeastPicture = 100;
 struct ExercisePicture {
     std::string svg;
     int width = 0, height = 0;

@@ -44,7 +44,7 @@ struct ExercisePage {
 // "answer"}], "questionsLine", "picture"}; a command that cannot be done is {"ok": false, "error": "..."}
 // beside the same view. "picture" is {"svg": "<svg ...", "width", "height", "box": [e, h, f, K]}, the
 // diagram as far as the construction goes with the last wrong click (exercisescene.h), of the size asked
-// (at least 50 pixels a side) and its plot box in those pixels (a click at X, Y is the composition
+// (100 to 10000 pixels a side) and its plot box in those pixels (a click at X, Y is the composition
 // ((X - e) / f, (h - Y) / K), and min(f, K) its pixelsPerUnit); null when no size was given.
 std::string ExerciseCommandJson(ExercisePage& page, api::Session& session, std::string_view command);
 

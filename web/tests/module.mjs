@@ -27,5 +27,12 @@ export async function loadModule() {
         module._zorvek_free(reply);
         return JSON.parse(json);
     };
+    // A command of the exercise mode, the reply's text as the module writes it (one exercise a module).
+    run.exercise = (command) => {
+        const reply = module.ccall('zorvek_exercise', 'number', ['string'], [JSON.stringify(command)]);
+        const text = module.UTF8ToString(reply);
+        module._zorvek_free(reply);
+        return text;
+    };
     return run;
 }

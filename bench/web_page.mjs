@@ -79,18 +79,27 @@ for (const [label, fragment] of [['start-up case', ''], ['41-point table', '#mod
         const box = marker.getBoundingClientRect();
         const x0 = box.left + box.width / 2, y0 = box.top + box.height / 2;
         marker.dispatchEvent(new PointerEvent('pointerdown', { clientX: x0, clientY: y0, bubbles: true, pointerId: 1 }));
+        // work: the handler, the page's frame callback (solve, picture, panel) and the style and layout
+        // it forces, without the wait for the frame: the part of a frame's 16.7 ms the step uses.
+        const work = [];
         for (let i = 0; i < 200; ++i) {
             const dx = -40 * Math.sin(i / 15);
             const start = performance.now();
             marker.dispatchEvent(new PointerEvent('pointermove', { clientX: x0 + dx, clientY: y0, bubbles: true, pointerId: 1 }));
-            await new Promise((resolve) => requestAnimationFrame(() => resolve()));
-            times.push(performance.now() - start);
+            const handled = performance.now();
+            const frame = await new Promise((resolve) => requestAnimationFrame((at) => resolve(at)));
+            document.body.getBoundingClientRect();
+            const laidOut = performance.now();
+            times.push(laidOut - start);
+            work.push(handled - start + laidOut - Math.max(frame, handled));
         }
         marker.dispatchEvent(new PointerEvent('pointerup', { clientX: x0, clientY: y0, bubbles: true, pointerId: 1 }));
         times.sort((a, b) => a - b);
-        return { median: times[100], p90: times[180] };
+        work.sort((a, b) => a - b);
+        return { median: times[100], p90: times[180], work: work[100], workP90: work[180] };
     });
-    console.log(step ? `drag step, ${label}: median ${step.median.toFixed(1)} ms, 90th percentile ${step.p90.toFixed(1)} ms`
+    console.log(step ? `drag step, ${label}: to the next frame median ${step.median.toFixed(1)} ms, 90th percentile ${step.p90.toFixed(1)} ms; `
+        + `its work (handler, frame callback, style and layout) median ${step.work.toFixed(1)} ms, 90th percentile ${step.workP90.toFixed(1)} ms`
         : `drag step, ${label}: no marker on the page`);
     await page.close();
 }

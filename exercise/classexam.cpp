@@ -163,7 +163,8 @@ std::string MappingCsv(const ClassExam& exam) {
 
 MappingReading ReadMapping(std::string_view text) {
     MappingReading m;
-    const std::vector<std::vector<std::string>> rows = CsvRows(text);
+    std::vector<size_t> rowNumbers;
+    const std::vector<std::vector<std::string>> rows = CsvRows(text, nullptr, &rowNumbers);
     if (rows.empty() || rows[0].size() < 3 || rows[0][0] != "id" || rows[0][2] != "code") {
         m.errorESP =
             "ERROR: El archivo no es una relación de alumnos y códigos (su cabecera es id,name,code).";
@@ -174,9 +175,10 @@ MappingReading ReadMapping(std::string_view text) {
         const std::vector<std::string>& r = rows[i];
         const std::optional<ExerciseCode> code = r.size() >= 3 ? ParseCode(r[2]) : std::nullopt;
         if (!code || r[0].empty()) {
-            m.errorESP = "ERROR: La fila " + std::to_string(i + 1) +
+            m.errorESP = "ERROR: La fila " + std::to_string(rowNumbers[i]) +
                          " de la relación no tiene un identificador y un código válidos.";
-            m.errorENG = "ERROR: Row " + std::to_string(i + 1) + " of the mapping has no valid ID and code.";
+            m.errorENG =
+                "ERROR: Row " + std::to_string(rowNumbers[i]) + " of the mapping has no valid ID and code.";
             m.rows.clear();
             return m;
         }

@@ -78,7 +78,8 @@ bool IsFirstNameHeader(const std::string& f) {
 
 } // namespace
 
-std::vector<std::vector<std::string>> CsvRows(std::string_view text, char* separatorUsed) {
+std::vector<std::vector<std::string>> CsvRows(std::string_view text, char* separatorUsed,
+                                              std::vector<size_t>* rowNumbers) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     const char sep = SeparatorOf(text);
     if (separatorUsed) *separatorUsed = sep;
@@ -86,6 +87,8 @@ std::vector<std::vector<std::string>> CsvRows(std::string_view text, char* separ
     std::vector<std::string> row;
     std::string field;
     bool quoted = false, wasQuoted = false;
+    size_t rowNumber = 0;
+    if (rowNumbers) rowNumbers->clear();
     auto endField = [&] {
         row.push_back(wasQuoted ? field : Trimmed(field));
         field.clear();
@@ -95,7 +98,11 @@ std::vector<std::vector<std::string>> CsvRows(std::string_view text, char* separ
         endField();
         const bool blank =
             std::all_of(row.begin(), row.end(), [](const std::string& f) { return f.empty(); });
-        if (!blank) rows.push_back(row);
+        ++rowNumber;
+        if (!blank) {
+            rows.push_back(row);
+            if (rowNumbers) rowNumbers->push_back(rowNumber);
+        }
         row.clear();
     };
     for (size_t i = 0; i < text.size(); ++i) {
@@ -135,7 +142,8 @@ ClassListReading ReadClassList(std::string_view text) {
         r.errorENG = "ERROR: " + eng;
         return r;
     };
-    const std::vector<std::vector<std::string>> rows = CsvRows(text);
+    std::vector<size_t> rowNumbers;
+    const std::vector<std::vector<std::string>> rows = CsvRows(text, nullptr, &rowNumbers);
     if (rows.empty()) return fail("La lista de la clase está vacía.", "The class list is empty.");
     size_t idColumn = 0, nameColumn = 1, first = 0;
     std::optional<size_t> surname, firstName;
@@ -161,7 +169,7 @@ ClassListReading ReadClassList(std::string_view text) {
     std::set<std::string> seen;
     for (size_t k = first; k < rows.size(); ++k) {
         const std::vector<std::string>& row = rows[k];
-        const std::string line = std::to_string(k + 1);
+        const std::string line = std::to_string(rowNumbers[k]);
         const std::string id = idColumn < row.size() ? row[idColumn] : std::string();
         if (id.empty())
             return fail("La fila " + line + " de la lista de la clase no tiene identificador de alumno.",

@@ -30,7 +30,10 @@ struct ClassListReading {
 ClassListReading ReadClassList(std::string_view text);
 
 // The rows of a CSV text, each a list of fields: the separator is the one of ',' and ';' that the first
-// non-blank line holds more of outside quotes (',' when neither). Blank lines are dropped.
-std::vector<std::vector<std::string>> CsvRows(std::string_view text, char* separatorUsed = nullptr);
+// non-blank line holds more of outside quotes (',' when neither). Blank lines are dropped; rowNumbers,
+// when given, receives each kept row's number as a spreadsheet shows it (blank rows counted, a quoted
+// field over several lines one row), for the messages that name a row.
+std::vector<std::vector<std::string>> CsvRows(std::string_view text, char* separatorUsed = nullptr,
+                                              std::vector<size_t>* rowNumbers = nullptr);
 
 } // namespace zorvek::exercise

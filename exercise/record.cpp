@@ -118,7 +118,8 @@ RecordReading ReadRecords(std::string_view text) {
         reading.errorENG = "ERROR: Row " + std::to_string(line) + " of the record: " + eng;
         return reading;
     };
-    const std::vector<std::vector<std::string>> rows = CsvRows(text);
+    std::vector<size_t> rowNumbers;
+    const std::vector<std::vector<std::string>> rows = CsvRows(text, nullptr, &rowNumbers);
     if (rows.empty()) {
         reading.errorESP = "ERROR: El registro está vacío.";
         reading.errorENG = "ERROR: The record is empty.";
@@ -148,7 +149,8 @@ RecordReading ReadRecords(std::string_view text) {
             !Whole(f[5 + o], r.score.done) || !Whole(f[6 + o], r.score.firstTry) ||
             !Whole(f[7 + o], r.score.hints) || !Whole(f[8 + o], r.score.shown) ||
             !Whole(f[9 + o], r.score.wrongClicks) || !Whole(f[10 + o], percent))
-            return fail(i + 1, "sus cifras no son números enteros.", "its figures are not whole numbers.");
+            return fail(rowNumbers[i], "sus cifras no son números enteros.",
+                        "its figures are not whole numbers.");
         r.complete = r.score.done >= r.score.steps;
         if (current) {
             std::string names = f[12];
@@ -158,13 +160,15 @@ RecordReading ReadRecords(std::string_view text) {
                 const std::string name =
                     names.substr(start, end == std::string::npos ? std::string::npos : end - start);
                 const std::optional<Answer> a = AnswerFromName(name);
-                if (!a) return fail(i + 1, "nombra una respuesta desconocida.", "names an unknown answer.");
+                if (!a)
+                    return fail(rowNumbers[i], "nombra una respuesta desconocida.",
+                                "names an unknown answer.");
                 r.asked.push_back(*a);
                 if (end == std::string::npos) break;
                 start = end + 1;
             }
             if (r.asked.size() > static_cast<size_t>(kMaxWindowAnswers))
-                return fail(i + 1, "pregunta demasiadas respuestas.", "asks too many answers.");
+                return fail(rowNumbers[i], "pregunta demasiadas respuestas.", "asks too many answers.");
             for (size_t q = 0; q < r.asked.size(); ++q) {
                 r.answers.push_back(f[13 + 2 * q]);
                 r.grades.push_back(GradeFromField(f[14 + 2 * q]));

@@ -54,8 +54,11 @@ TEST(ClassList, RefusesAnEmptyOrRepeatedIdNamingItsLine) {
     const struct {
         std::string text, eng;
     } cases[] = {
-        {"id,name\nA1,Ana\nA1,Luis\n", "3"},
-        {"id,name\nA1,Ana\n,Luis\n", "3"},
+        {"id,name\nA1,Ana\nA1,Luis\n", "(row 3)"},
+        {"id,name\nA1,Ana\n,Luis\n", "Row 3 "},
+        // The row a spreadsheet shows: blank rows counted, a quoted name over two lines one row.
+        {"id,name\n\nA1,Ana\n\n,Luis\n", "Row 5 "},
+        {"id,name\r\nA1,\"Ana\r\nMaría\"\r\nA1,Luis\r\n", "(row 3)"},
         {"", ""},
         {"id,name\n", ""},
     };
@@ -149,7 +152,8 @@ TEST(ClassExam, TheMappingAndTheMarkingKey) {
     EXPECT_EQ(m.rows[0].first, request.students[0]);
     EXPECT_EQ(m.rows[1].second, exam.papers[1].exercise.code);
     EXPECT_FALSE(ReadMapping("id,name\nA,B\n").ok());
-    EXPECT_FALSE(ReadMapping("id,name,code\nA,B,2-XXXXXXX\n").ok());
+    EXPECT_NE(ReadMapping("id,name,code\nA,B,2-XXXXXXX\n").errorENG.find("Row 2 "), std::string::npos);
+    EXPECT_NE(ReadMapping("id,name,code\n\n\nA,B,2-XXXXXXX\n").errorENG.find("Row 4 "), std::string::npos);
 
     // The key: one row per answer of every paper, its value and range those of the exercise's key.
     const std::vector<std::vector<std::string>> rows = CsvRows(KeyCsv(exam, request.choices));

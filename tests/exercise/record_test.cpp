@@ -113,6 +113,7 @@ TEST(RecordCsv, RefusesWhatIsNoRecordNamingTheRow) {
         {"", "The record is empty."},
         {"name,id\r\nAna,1\r\n", "not a ZORVEK exercise record"},
         {header + "2-7KQF9M3,1,Ana,x,many,21,21,19,1,1,0,90,Rmin,1,1,,,,,,,,,,,,1\r\n", "Row 2"},
+        {header + "\r\n2-7KQF9M3,1,Ana,x,many,21,21,19,1,1,0,90,Rmin,1,1,,,,,,,,,,,,1\r\n", "Row 3 "},
         {header + "2-7KQF9M3,1,Ana,x,1,21,21,19,1,1,0,90,Rmin;wings,1,1,,,,,,,,,,,,1\r\n", "unknown answer"},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
 // Debian's chromium driven by puppeteer-core against the site served on 127.0.0.1: the server, a fresh
 // browser profile, and the waits the tests share. ZORVEK_SITE names the built site (default
-// build-web/site), ZORVEK_WEB_PORT the port (default 8551), CHROMIUM the browser (default /usr/bin/chromium).
+// build-web/site), ZORVEK_WEB_PORT the port (default 8551, the next ones for the other files), CHROMIUM the browser (default /usr/bin/chromium).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -13,10 +13,13 @@ const require = createRequire(import.meta.url);
 const puppeteer = require(path.join(repository, 'web', 'node_modules', 'puppeteer-core'));
 
 export const port = Number(process.env.ZORVEK_WEB_PORT || 8551);
-export const origin = `http://127.0.0.1:${port}/`;
+// Each test file is its own process with its own server: a file that may run beside another passes a
+// port of its own.
+export let origin = `http://127.0.0.1:${port}/`;
 
-export async function startSite() {
-    const server = await serve(siteFolder, port);
+export async function startSite(onPort = port) {
+    origin = `http://127.0.0.1:${onPort}/`;
+    const server = await serve(siteFolder, onPort);
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvek-chromium-'));
     const browser = await puppeteer.launch({
         executablePath: process.env.CHROMIUM || '/usr/bin/chromium',

@@ -64,7 +64,7 @@ export function initExercise(page) {
         return view;
     }
 
-    // A pointer's place in the picture's pixels, and the picture's pixels per page pixel.
+    // A pointer's place in the picture's pixels, and the composition there through the plot box.
     function pictureAt(event) {
         const rect = picture.getBoundingClientRect();
         return [(event.clientX - rect.left) * shown.width / rect.width, (event.clientY - rect.top) * shown.height / rect.height];

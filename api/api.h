@@ -12,7 +12,7 @@
 // teaching mode); "equilibrium" (the equilibrium of "system" alone); otherwise the design case. Files a
 // request names ("case", "table", a "column" or "batch" given by name) are read from "files": {"name":
 // "text"}; those it writes ("save", "vle-out") come back in Reply::files. Pictures, printed pages and
-// reports (png, svg, size, pdf, report, solutions) are zorvek-cli's alone.
+// reports (png, svg, svg-curves, size, pdf, report, solutions) are zorvek-cli's alone.
 #pragma once
 #include <memory>
 #include <string>
@@ -22,6 +22,7 @@
 
 #include "api_files.h"
 #include "api_request.h"
+#include "batch.h"
 #include "column.h"
 #include "exam.h"
 #include "heatdata.h"
@@ -39,6 +40,15 @@ struct ColumnRun {
     std::unique_ptr<DenseTables> dense; // a table's or components' dense tables, which outcome.model reads
 };
 
+// A batch run of --batch that reached the calculation (solved or refused): what its pictures draw.
+struct BatchRun {
+    batch::BatchInput plan;
+    batch::BatchResult result;
+    EquilibriumModel model;             // reads dense in the table model
+    std::unique_ptr<DenseTables> dense; // a table's or components' dense tables
+    std::string nameA;                  // component A of an equilibrium from components ("" otherwise)
+};
+
 // What one call gives back.
 struct Reply {
     int status = kUsage; // kSolved, kRejected or kUsage
@@ -47,6 +57,7 @@ struct Reply {
     // What a face that draws needs beyond the texts (zorvek-cli's pictures, printed pages and reports):
     std::shared_ptr<DesignRun> design;                      // the design case, solved or rejected
     std::shared_ptr<const ColumnRun> column;                // --column
+    std::shared_ptr<const BatchRun> batch;                  // --batch
     std::shared_ptr<const exercise::Exam> exam;             // --exam, --exercise
     std::vector<std::pair<std::string, std::string>> files; // RunJson: the files written, name and text
 };

@@ -170,7 +170,14 @@ Reply RunBatch(const Request& request, Session& session, Files& files) {
         reply.err = "zorvek-cli: " + JsonInputName(request.batch) + ": " + *problem + "\n";
         return reply;
     }
-    const batch::BatchResult r = batch::SolveBatch(plan, resolved.model);
+    auto run = std::make_shared<BatchRun>();
+    run->plan = plan;
+    run->result = batch::SolveBatch(plan, resolved.model);
+    run->model = resolved.model;
+    run->dense = std::move(resolved.dense); // the model's tables move with it
+    run->nameA = resolved.nameA;
+    reply.batch = run;
+    const batch::BatchResult& r = run->result;
     if (!r.ok) {
         const std::string esp = batch::MessageText(r.problem, "ESP", ds);
         const std::string eng = batch::MessageText(r.problem, "ENG", ds);

@@ -73,6 +73,12 @@ const std::vector<Option>& Options() {
         {"--svg", true, true, [](Request& r, const std::string& v) { return SetText(r.pictures.svgPath, v); },
          "FILE", "also write the diagram as an SVG drawing; FILE ends in .svg or has no extension",
          "escribir además el diagrama como dibujo SVG; FILE termina en .svg o no tiene extensión"},
+        {"--svg-curves", true, true,
+         [](Request& r, const std::string& v) { return SetText(r.pictures.svgCurvesPath, v); }, "FILE",
+         "with --batch: also write the curves of the run (xW, xD, xD,avg and R against the fraction distilled) "
+         "as an SVG drawing; FILE ends in .svg or has no extension",
+         "con --batch: escribir además las curvas de la operación (xW, xD, xD,med y R frente a la fracción "
+         "destilada) como dibujo SVG; FILE termina en .svg o no tiene extensión"},
         {"--summary", false, false,
          [](Request& r, const std::string&) -> std::optional<std::string> {
              r.summary = true;
@@ -309,10 +315,11 @@ const std::vector<Option>& Options() {
         {"--batch", true, false, [](Request& r, const std::string& v) { return SetText(r.batch.name, v); },
          "FILE",
          "batch distillation from a JSON input file (- for standard input): simple, at constant reflux or at "
-         "constant distillate composition; only --json, --lang and --decimal go with it",
+         "constant distillate composition; only --json, --lang, --decimal, --svg (the McCabe-Thiele diagram of the "
+         "run's end), --svg-curves and --size go with it",
          "destilación discontinua de un archivo JSON de entrada (- para la entrada estándar): simple, a "
-         "reflujo constante o a composición del destilado constante; solo --json, --lang y --decimal la "
-         "acompañan"},
+         "reflujo constante o a composición del destilado constante; solo la acompañan --json, --lang, --decimal, "
+         "--svg (el diagrama de McCabe-Thiele del final de la operación), --svg-curves y --size"},
         {"--sizing", false, false, [](Request& r, const std::string&) { return SetFlag(r.sizing.sizing); },
          "",
          "add the sizing and cost of the column: real trays from an efficiency, Fair's flooding diameter, "
@@ -389,8 +396,10 @@ std::optional<std::string> CheckPictureExtensions(const CasePictures& pictures, 
         const char* english; // what the option writes
         const char* spanish;
     };
-    for (const Picture& p : {Picture{"--png", pictures.pngPath, "png", "a PNG image", "una imagen PNG"},
-                             Picture{"--svg", pictures.svgPath, "svg", "an SVG drawing", "un dibujo SVG"}}) {
+    for (const Picture& p :
+         {Picture{"--png", pictures.pngPath, "png", "a PNG image", "una imagen PNG"},
+          Picture{"--svg", pictures.svgPath, "svg", "an SVG drawing", "un dibujo SVG"},
+          Picture{"--svg-curves", pictures.svgCurvesPath, "svg", "an SVG drawing", "un dibujo SVG"}}) {
         const std::string found = ExtensionOf(p.path);
         if (p.path.empty() || found.empty() || found == p.extension) continue;
         const std::string option = std::string("zorvek-cli: ") + p.option;

@@ -26,9 +26,10 @@ constexpr int kSolved = 0;
 constexpr int kRejected = 1;
 constexpr int kUsage = 2;
 
-// zorvek-cli's diagram pictures: --png FILE [--size WxH] and --svg FILE.
+// zorvek-cli's diagram pictures: --png FILE [--size WxH] and --svg FILE; with --batch, --svg writes the
+// diagram of the run's end and --svg-curves FILE its curves.
 struct CasePictures {
-    std::string pngPath, svgPath;
+    std::string pngPath, svgPath, svgCurvesPath;
     int width = 1600, height = 1600; // of the PNG, in pixels
 };
 

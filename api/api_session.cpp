@@ -62,10 +62,15 @@ Reply Session::Run(const Request& given, Files& files) {
         return RunFit(given, *this, files);
     }
     if (given.batch.Given()) {
-        if (OptionNotAllowed(given, {"--batch", "--json", "--lang", "--decimal"}))
-            return UsageError("zorvek-cli: --batch takes only --json, --lang and --decimal beside it");
+        if (OptionNotAllowed(given,
+                             {"--batch", "--json", "--lang", "--decimal", "--svg", "--svg-curves", "--size"}))
+            return UsageError(
+                "zorvek-cli: --batch takes only --json, --lang, --decimal, --svg, --svg-curves and "
+                "--size beside it");
+        if (auto error = CheckPictureExtensions(given.pictures, given.lang)) return UsageError(*error);
         return RunBatch(given, *this, files);
     }
+    if (given.Given("--svg-curves")) return UsageError("zorvek-cli: --svg-curves goes only with --batch");
     if (auto error = CheckPictureExtensions(given.pictures, given.lang)) return UsageError(*error);
     Request request = given;
     WriteDecimalSymbol(request.fields, request.decimal.front());

@@ -138,6 +138,7 @@ std::optional<std::string> WriteDrawings(const api::Request& request, const api:
     if (reply.column)
         return WriteColumnPictures(request.pictures, request.lang, request.decimal, reply.column->outcome,
                                    reply.column->nameA);
+    if (reply.batch) return WriteBatchPictures(request.pictures, request.lang, request.decimal, *reply.batch);
     if (reply.exam && solved) return WriteExamDrawings(request, *reply.exam);
     return std::nullopt;
 }

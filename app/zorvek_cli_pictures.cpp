@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "batchplots.h"
 #include "columndiagram.h"
 #include "diagrampicture.h"
 #include "textfile.h"
@@ -65,7 +66,8 @@ std::optional<std::string> WriteCasePictures(const CasePictures& pictures, const
     const DiagramOptions options = CaseDiagramOptions(settings.UiLanguage, settings.DecimalSymbol, nameA);
     if (auto error = WritePngPicture(pictures, outcome, options)) return error;
     if (pictures.svgPath.empty()) return std::nullopt;
-    return WriteSvgPicture(pictures.svgPath, DesignDiagramSvg(&outcome, options, pictures.width, pictures.height));
+    return WriteSvgPicture(pictures.svgPath,
+                           DesignDiagramSvg(&outcome, options, pictures.width, pictures.height));
 }
 
 std::optional<std::string> WriteColumnPictures(const CasePictures& pictures, const std::string& lang,
@@ -81,8 +83,20 @@ std::optional<std::string> WriteColumnPictures(const CasePictures& pictures, con
     background.reached = Reached::Background;
     if (auto error = WritePngPicture(pictures, background, options)) return error;
     if (pictures.svgPath.empty()) return std::nullopt;
-    return WriteSvgPicture(pictures.svgPath, ColumnDiagramSvg(outcome, CaseDiagramOptions(lang, decimal, nameA),
-                                                              pictures.width, pictures.height));
+    return WriteSvgPicture(
+        pictures.svgPath,
+        ColumnDiagramSvg(outcome, CaseDiagramOptions(lang, decimal, nameA), pictures.width, pictures.height));
+}
+
+std::optional<std::string> WriteBatchPictures(const CasePictures& pictures, const std::string& lang,
+                                              const std::string& decimal, const api::BatchRun& run) {
+    const BatchPlot plot = BatchPlotOf(run.result, run.plan, run.model, run.nameA, lang, decimal);
+    if (!pictures.svgPath.empty())
+        if (auto error =
+                WriteSvgPicture(pictures.svgPath, BatchDiagramSvg(plot, pictures.width, pictures.height)))
+            return error;
+    if (pictures.svgCurvesPath.empty()) return std::nullopt;
+    return WriteSvgPicture(pictures.svgCurvesPath, BatchCurvesSvg(plot, pictures.width, pictures.height));
 }
 
 } // namespace zorvek

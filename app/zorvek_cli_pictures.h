@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "api.h"
 #include "api_request.h"
 #include "column.h"
 #include "design.h"
@@ -27,5 +28,10 @@ std::optional<std::string> WriteCasePictures(const CasePictures& pictures, const
 std::optional<std::string> WriteColumnPictures(const CasePictures& pictures, const std::string& lang,
                                                const std::string& decimal, const ColumnOutcome& outcome,
                                                const std::string& nameA);
+
+// The pictures of a batch run as --svg (the diagram of the run's end) and --svg-curves write them, drawn
+// by the drawing core as the browser draws them; the error text of the first that fails.
+std::optional<std::string> WriteBatchPictures(const CasePictures& pictures, const std::string& lang,
+                                              const std::string& decimal, const api::BatchRun& run);
 
 } // namespace zorvek

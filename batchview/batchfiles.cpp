@@ -42,7 +42,7 @@ void PageOne(PageWriter& writer, const BatchPlot& plot, const std::string& lines
     DiagramCanvas& canvas = writer.Canvas();
     canvas.SetFont("Arial", 11, true);
     canvas.SetTextPosition(kLeft, 10);
-    canvas.PrintText(ToUtf8("ZORVEK - " + BatchTextOf(BatchText::PageTitle, plot.language)));
+    canvas.PrintText(ToUtf8("ZORVEK - " + BatchTextOf(BatchText::PageTitle, ToQString(plot.language))));
     canvas.SetDrawWidth(std::max(1.0, 0.2 / 25.4 * canvas.Resolution()));
     canvas.Line(kLeft, 14.75, 180, 14.75);
     canvas.SetFont("Courier New", 10, true);
@@ -60,12 +60,13 @@ void PageTwo(PageWriter& writer, BatchPlot plot) {
     DrawBatchDiagram(canvas, plot);
     canvas.SetFont("Courier New", 10, true);
     canvas.SetTextPosition(kLeft, 200);
-    canvas.PrintText(ToUtf8(BatchTextOf(BatchText::PageMomentHeading, plot.language)));
+    canvas.PrintText(ToUtf8(BatchTextOf(BatchText::PageMomentHeading, ToQString(plot.language))));
     // The stages of the moment, from the condenser down to the still: the liquid and the vapour of each.
     if (const batch::BatchPoint* p = plot.Moment()) {
         const std::vector<StairPoint> stairs = batch::BatchStaircase(plot.model, plot.stages, p->R, p->xD);
-        const std::string ds = plot.decimal.toStdString();
-        std::string lines = BatchTextOf(BatchText::PageStagesHeading, plot.language).toStdString() + "\r\n";
+        const std::string& ds = plot.decimal;
+        std::string lines =
+            BatchTextOf(BatchText::PageStagesHeading, ToQString(plot.language)).toStdString() + "\r\n";
         for (size_t i = 1; i < stairs.size(); i += 2) {
             const std::string n = std::to_string((i + 1) / 2);
             lines += std::string(6 - std::min<size_t>(6, n.size()), ' ') + n + "    " +
@@ -124,7 +125,7 @@ bool WriteBatchPicture(const QString& path, BatchPicture which, const BatchPlot&
         svg.setSize(logical.toSize());
         svg.setViewBox(QRectF(QPointF(0, 0), logical));
         svg.setResolution(96);
-        svg.setTitle("ZORVEK - " + BatchTextOf(BatchText::PageTitle, plot.language));
+        svg.setTitle("ZORVEK - " + BatchTextOf(BatchText::PageTitle, ToQString(plot.language)));
         QPainter painter(&svg);
         VectorCanvas canvas(painter, logical, CanvasIdentity::Picture4, font);
         Draw(canvas, which, plot);

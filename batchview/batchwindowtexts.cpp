@@ -3,6 +3,7 @@
 #include <array>
 
 #include "appstate.h"
+#include "batchplottexts.h"
 
 namespace zorvek {
 
@@ -26,8 +27,6 @@ constexpr std::array kTexts{
     Entry{BatchText::StopAverage,
           "el destilado medio llegue a xD,med =", "the average distillate is xD,avg ="},
     Entry{BatchText::StopReflux, "el reflujo llegue a R =", "the reflux ratio reaches R ="},
-    Entry{BatchText::AxisFraction, "Fracción destilada D/W0", "Fraction distilled D/W0"},
-    Entry{BatchText::AxisTime, "Tiempo (h)", "Time (h)"},
     Entry{BatchText::NotApplicable, "—", "—"},
     Entry{BatchText::ModelAlpha, "Equilibrio de la ventana principal: volatilidad relativa alfa = %1",
           "Equilibrium of the main window: relative volatility alpha = %1"},
@@ -37,17 +36,6 @@ constexpr std::array kTexts{
           "Equilibrium of the main window: %1 / %2, x-y table of %3 points"},
     Entry{BatchText::ModelUnusable, "El equilibrio de la ventana principal no sirve todavía: corríjalo allí.",
           "The main window's equilibrium cannot be used yet: correct it there."},
-    Entry{BatchText::Moment, "Momento: D/W0 = %1;  xW = %2;  xD = %3;  R = %4",
-          "Moment: D/W0 = %1;  xW = %2;  xD = %3;  R = %4"},
-    Entry{BatchText::MomentTime, ";  t = %1 h", ";  t = %1 h"},
-    Entry{BatchText::SeriesStill, "xW, rehervidor", "xW, still"},
-    Entry{BatchText::SeriesDistillate, "xD, destilado", "xD, distillate"},
-    Entry{BatchText::SeriesAverage, "xD,med, recogido", "xD,avg, collected"},
-    Entry{BatchText::SeriesReflux, "R (eje derecho)", "R (right axis)"},
-    Entry{BatchText::AxisMoleFraction, "Fracción molar de A", "Mole fraction of A"},
-    Entry{BatchText::AxisReflux, "R", "R"},
-    Entry{BatchText::DiagramCaption, "D/W0 = %1   xW = %2   xD = %3   R = %4",
-          "D/W0 = %1   xW = %2   xD = %3   R = %4"},
     Entry{BatchText::CsvTitle, "Exportar curvas", "Export curves"},
     Entry{BatchText::CsvFilter, "Valores separados por comas (*.csv)|*.csv",
           "Comma-separated values (*.csv)|*.csv"},
@@ -78,15 +66,41 @@ constexpr std::array kTexts{
         "The reboiler energy needs the equilibrium from two components (Equilibrium > Components...)."},
 };
 
+// The plots' texts, which the pictures of the command line and the browser share.
+struct PlotEntry {
+    BatchText id;
+    batch::PlotText plot;
+};
+
+constexpr std::array kPlotTexts{
+    PlotEntry{BatchText::AxisFraction, batch::PlotText::AxisFraction},
+    PlotEntry{BatchText::AxisTime, batch::PlotText::AxisTime},
+    PlotEntry{BatchText::Moment, batch::PlotText::Moment},
+    PlotEntry{BatchText::MomentTime, batch::PlotText::MomentTime},
+    PlotEntry{BatchText::SeriesStill, batch::PlotText::SeriesStill},
+    PlotEntry{BatchText::SeriesDistillate, batch::PlotText::SeriesDistillate},
+    PlotEntry{BatchText::SeriesAverage, batch::PlotText::SeriesAverage},
+    PlotEntry{BatchText::SeriesReflux, batch::PlotText::SeriesReflux},
+    PlotEntry{BatchText::AxisMoleFraction, batch::PlotText::AxisMoleFraction},
+    PlotEntry{BatchText::AxisReflux, batch::PlotText::AxisReflux},
+    PlotEntry{BatchText::DiagramCaption, batch::PlotText::DiagramCaption},
+};
+
 } // namespace
 
 QString BatchTextOf(BatchText id, const QString& language) {
+    for (const PlotEntry& e : kPlotTexts)
+        if (e.id == id) return QString::fromStdString(batch::PlotTextOf(e.plot, language.toStdString()));
     for (const Entry& e : kTexts) {
         if (e.id != id) continue;
         if (language == "ESP") return QString::fromUtf8(e.esp);
         if (language == "ENG") return QString::fromUtf8(e.eng);
     }
     return {};
+}
+
+QString BatchNumber(double v, int digits, const QString& decimal) {
+    return QString::fromStdString(batch::PlotNumber(v, digits, decimal.toStdString()));
 }
 
 QString BatchTextOf(BatchText id) {

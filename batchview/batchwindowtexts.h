@@ -53,10 +53,14 @@ enum class BatchText {
     EnergyNeedsComponents, // the reboiler energy without component data
 };
 
-// The text in an interface language ("ESP" or "ENG"; "" for any other value).
+// The text in an interface language ("ESP" or "ENG"; "" for any other value). The plots' texts (axis
+// titles, curves' names, caption, moment line) come from the pure table of batch/batchplottexts.h.
 QString BatchTextOf(BatchText id, const QString& language);
 // The same in the current interface language.
 QString BatchTextOf(BatchText id);
+
+// A composition or a reflux ratio as the window writes it: 4 or 5 significant digits.
+QString BatchNumber(double v, int digits, const QString& decimal);
 
 struct BatchCaption {
     const char* objectName;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "appstate.h"
+#include "batchplottexts.h"
 #include "curve.h"
 #include "diagramview.h"
 #include "dialogfolders.h"
@@ -178,12 +179,7 @@ void FormBatch::WriteModelCaption() {
 void FormBatch::ShowMoment(int index) {
     const BatchPlot plot = Plot();
     if (const batch::BatchPoint* p = plot.Moment()) {
-        const QString ds = plot.decimal;
-        QString text = BatchTextOf(BatchText::Moment)
-                           .arg(BatchNumber(p->fraction, 4, ds), BatchNumber(p->xW, 4, ds),
-                                BatchNumber(p->xD, 4, ds), BatchNumber(p->R, 5, ds));
-        if (p->time) text += BatchTextOf(BatchText::MomentTime).arg(BatchNumber(*p->time, 4, ds));
-        LblMOMENT->setText(text);
+        LblMOMENT->setText(ToQString(batch::MomentLine(*p, plot.language, plot.decimal)));
     } else {
         LblMOMENT->setText(QString());
     }
@@ -200,12 +196,9 @@ BatchPlot FormBatch::Plot() const {
     plot.x0 = LastPlan.x0;
     plot.moment = static_cast<size_t>(std::max(0, SliderMOMENT->value()));
     plot.timeAxis = CmbAXIS->currentIndex() == 1;
-    plot.language = appState().UiLanguage;
-    plot.decimal = appState().DecimalSymbol;
-    std::string titleX, titleY;
-    AxisTitlesFor(ToUtf8(nameA_), ToUtf8(plot.language), titleX, titleY);
-    plot.axisTitleX = ToQString(titleX);
-    plot.axisTitleY = ToQString(titleY);
+    plot.language = ToUtf8(appState().UiLanguage);
+    plot.decimal = ToUtf8(appState().DecimalSymbol);
+    AxisTitlesFor(ToUtf8(nameA_), plot.language, plot.axisTitleX, plot.axisTitleY);
     return plot;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "api.h"
+#include "webbatch.h"
 #include "webcalls.h"
 #include "webdesign.h"
 
@@ -39,6 +40,19 @@ char* zorvek_design(const char* request, int width, int height, int solution) {
     options.height = height;
     options.solution = solution != 0;
     return Copy(zorvek::web::DesignPageJson(TheSession(), request ? request : "", options));
+}
+
+// The batch request with the diagram of a moment (-1: the run's end) and the curves (webbatch.h).
+char* zorvek_batch(const char* request, int width, int height, int curvesWidth, int curvesHeight, int moment,
+                   int timeAxis) {
+    zorvek::web::BatchPageOptions options;
+    options.width = width;
+    options.height = height;
+    options.curvesWidth = curvesWidth;
+    options.curvesHeight = curvesHeight;
+    options.moment = moment;
+    options.timeAxis = timeAxis != 0;
+    return Copy(zorvek::web::BatchPageJson(TheSession(), request ? request : "", options));
 }
 
 // The texts of a case file (webcalls.h).

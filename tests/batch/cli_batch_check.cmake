@@ -146,4 +146,26 @@ run_cli(out code --batch "${WORK}/absent.json")
 expect("missing file exit status" "${code}" "2")
 run_cli(out code --batch "${WORK}/constant_r.json" --r 3)
 expect("foreign option exit status" "${code}" "2")
-expect_contains("foreign option" "${out}" "--batch takes only --json, --lang and --decimal")
+expect_contains("foreign option" "${out}" "--batch takes only --json, --lang, --decimal, --svg, --svg-curves and --size")
+
+# The pictures: the diagram of the run's end (its caption in the decimal symbol) and the curves, as SVG;
+# a picture the run cannot have, or a name for another kind of file, is a usage error and writes nothing.
+file(REMOVE "${WORK}/end.svg" "${WORK}/curves.svg")
+run_cli(out code --batch "${WORK}/constant_r.json" --json --decimal , --svg "${WORK}/end.svg" --svg-curves
+        "${WORK}/curves.svg" --size 700x700)
+expect("pictures exit status" "${code}" "0")
+file(READ "${WORK}/end.svg" diagram)
+file(READ "${WORK}/curves.svg" curves)
+expect_contains("the diagram's caption" "${diagram}" "D/W0 = 0,4836")
+expect_contains("the diagram's size" "${diagram}" "width=\"700\"")
+expect_contains("the curves' legend" "${curves}" "xD,avg, collected")
+foreach(args "--batch;${WORK}/constant_r.json;--png;${WORK}/end.png" "--svg-curves;${WORK}/alone.svg"
+             "--batch;${WORK}/constant_r.json;--svg-curves;${WORK}/curves.png")
+  run_cli(out code ${args})
+  expect("${args} exit status" "${code}" "2")
+endforeach()
+foreach(name end.png alone.svg curves.png)
+  if(EXISTS "${WORK}/${name}")
+    message(FATAL_ERROR "${name} written by a refused request")
+  endif()
+endforeach()

@@ -1,12 +1,13 @@
 // The page's calls: a case read back as the window opens it, through the case file's own writer and
 // reader, with the messages of a broken case; the exercise mode's commands, with the construction
-// diagram the page shows and clicks on.
+// diagram the page shows and clicks on; the batch run's pictures of a chosen moment.
 #include <gtest/gtest.h>
 
 #include "casefile.h"
 #include "exercisecode.h"
 #include "exercisescene.h"
 #include "json.h"
+#include "webbatch.h"
 #include "webcalls.h"
 
 namespace zorvek::web {
@@ -288,6 +289,48 @@ TEST(DragCommands, AMalformedDragIsRefused) {
         const json::Value v = Parsed(DragJson(request));
         EXPECT_FALSE(v.Find("ok")->AsBool()) << request;
         EXPECT_EQ(Member(v, "error").rfind("request: ", 0), 0u) << request;
+    }
+}
+
+TEST(BatchPage, TheMomentAndTheAxisChooseWhatIsDrawn) {
+    api::Session session(ZORVEK_DATA_FOLDER);
+    const std::string request =
+        R"({"json": true, "batch": {"equilibrium": {"alpha": 2.5}, "charge": 100, "x0": 0.5,
+            "mode": "constant-R", "stages": 5, "R": 3, "stop": {"xDavg": 0.9}, "boilup": 25}})";
+    auto page = [&](int moment, bool timeAxis) {
+        BatchPageOptions options;
+        options.moment = moment;
+        options.timeAxis = timeAxis;
+        return Parsed(BatchPageJson(session, request, options));
+    };
+    const json::Value end = page(-1, false);
+    const json::Value reply = Parsed(Member(end, "out"));
+    const size_t points = reply.Find("curve")->Items().size();
+    const json::Value& pictures = *end.Find("pictures");
+    EXPECT_EQ(pictures.Find("points")->AsNumber(), double(points));
+    EXPECT_EQ(pictures.Find("moment")->AsNumber(), double(points - 1));
+    EXPECT_TRUE(pictures.Find("times")->AsBool());
+    EXPECT_EQ(
+        Member(pictures, "momentLine").rfind("Moment: D/W0 = 0.4836;  xW = 0.1255;  xD = 0.6322;  R = 3;", 0),
+        0u);
+    // A moment past the end is the end; another moment another diagram, the same curves but their mark.
+    EXPECT_EQ(Member(*page(int(points) + 5, false).Find("pictures"), "diagram"), Member(pictures, "diagram"));
+    const json::Value first = *page(0, false).Find("pictures");
+    EXPECT_EQ(first.Find("moment")->AsNumber(), 0);
+    EXPECT_NE(Member(first, "diagram"), Member(pictures, "diagram"));
+    EXPECT_NE(Member(first, "curves"), Member(pictures, "curves"));
+    EXPECT_NE(Member(first, "diagram").find("D/W0 = 0   xW = 0.5"), std::string::npos);
+    const std::string timed = Member(*page(-1, true).Find("pictures"), "curves");
+    EXPECT_NE(timed.find(">Time (h)<"), std::string::npos);
+    EXPECT_EQ(Member(pictures, "curves").find(">Time (h)<"), std::string::npos);
+
+    // A refused run and an unreadable request draw nothing.
+    const std::string refused = R"({"batch": {"equilibrium": {"alpha": 2.5}, "charge": 100, "x0": 0.5,
+        "mode": "constant-xD", "stages": 2, "xD": 0.99, "stop": {"xW": 0.1}}})";
+    for (const std::string& r : {refused, std::string(R"({"batch": 3})")}) {
+        const json::Value v = Parsed(BatchPageJson(session, r, {}));
+        EXPECT_NE(v.Find("status")->AsNumber(), 0);
+        EXPECT_TRUE(v.Find("pictures")->IsNull()) << r;
     }
 }
 

@@ -34,5 +34,15 @@ export async function loadModule() {
         module._zorvek_free(reply);
         return text;
     };
+    // The batch request with the diagram of a moment (-1: the run's end) and the curves.
+    run.batch = (request, { width = 700, height = 700, curvesWidth = 700, curvesHeight = 700, moment = -1,
+        timeAxis = false } = {}) => {
+        const reply = module.ccall('zorvek_batch', 'number',
+            ['string', 'number', 'number', 'number', 'number', 'number', 'number'],
+            [JSON.stringify(request), width, height, curvesWidth, curvesHeight, moment, timeAxis ? 1 : 0]);
+        const json = module.UTF8ToString(reply);
+        module._zorvek_free(reply);
+        return JSON.parse(json);
+    };
     return run;
 }

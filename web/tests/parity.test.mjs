@@ -46,6 +46,10 @@ const batches = {
         stop: { xDavg: 0.9 }, boilup: 25,
     },
     simple: { equilibrium: { system: 'benzene/toluene' }, charge: 100, x0: 0.4, mode: 'simple', stop: { xW: 0.2 } },
+    constantXd: {
+        equilibrium: { system: 'benzene/toluene' }, charge: 100, x0: 0.5, mode: 'constant-xD', stages: 6, xD: 0.95,
+        stop: { xW: 0.1 },
+    },
     refused: {
         equilibrium: { alpha: 2.5 }, charge: 100, x0: 0.5, mode: 'constant-xD', stages: 2, xD: 0.99,
         stop: { xW: 0.1 },
@@ -248,6 +252,34 @@ describe('the diagram and the worked solution the page shows', () => {
             sameText(reply.out, printed.stdout, `${line}: standard output`);
             sameText(reply.picture.svg, fs.readFileSync(path.join(work, 'diagram.svg'), 'utf8'), `${line}: SVG`);
         }
+    });
+
+    // The batch run's pictures: the diagram of the run's end and the curves, as zorvek-cli --batch writes
+    // them with --svg and --svg-curves.
+    test('the batch run\'s diagram and curves are zorvek-cli\'s SVG', () => {
+        for (const [request, size] of [
+            [{ json: true, batch: batches.constantR }, [700, 700]],
+            [{ batch: batches.constantXd, lang: 'ESP', decimal: ',' }, [900, 600]],
+        ]) {
+            const args = [...commandLine(request), '--svg', 'end.svg', '--svg-curves', 'curves.svg', '--size',
+                `${size[0]}x${size[1]}`];
+            for (const name of ['end.svg', 'curves.svg']) fs.rmSync(path.join(work, name), { force: true });
+            const printed = spawnSync(cli, args, { cwd: work, encoding: 'utf8', env: nativeEnvironment });
+            const [width, height] = size;
+            const reply = run.batch(request, { width, height, curvesWidth: width, curvesHeight: height });
+            const line = `zorvek-cli ${args.join(' ')}`;
+            assert.equal(reply.status, printed.status, line);
+            assert.equal(printed.status, 0, line);
+            sameText(reply.out, printed.stdout, `${line}: standard output`);
+            sameText(reply.pictures.diagram, fs.readFileSync(path.join(work, 'end.svg'), 'utf8'), `${line}: diagram`);
+            sameText(reply.pictures.curves, fs.readFileSync(path.join(work, 'curves.svg'), 'utf8'), `${line}: curves`);
+            assert.equal(reply.pictures.moment, reply.pictures.points - 1);
+        }
+        // Another moment draws another diagram; a refused run draws nothing.
+        const first = run.batch({ batch: batches.constantR }, { moment: 0 });
+        assert.equal(first.pictures.moment, 0);
+        assert.ok(first.pictures.diagram.includes('D/W0 = 0 '), first.pictures.momentLine);
+        assert.equal(run.batch({ batch: batches.refused }).pictures, null);
     });
 
     test('the markers stand on the points the diagram draws', () => {

@@ -1,7 +1,7 @@
 // The browser edition's pictures for docs/: the design page at 1024 x 700 and 1600 x 1000 in Spanish
-// (decimal comma) and English, the worked solution and the exercise mode mid-construction (nine steps done
-// and a wrong click refused, at 1024 x 700 and 1600 x 1000), taken by Debian's chromium through
-// puppeteer-core from the site served on 127.0.0.1.
+// (decimal comma) and English, the worked solution, the exercise mode mid-construction (nine steps done
+// and a wrong click refused, at 1024 x 700 and 1600 x 1000) and the batch mode's pictures (both sizes),
+// taken by Debian's chromium through puppeteer-core from the site served on 127.0.0.1.
 // Usage: node web/tools/screenshots.mjs [SITE_FOLDER] [PORT] [FOLDER]   (default build-web/site, port
 // 8553, the pictures into docs/)
 import fs from 'node:fs';
@@ -34,8 +34,10 @@ for (const [lang, fragment] of [['en', ''], ['es', '#lang=ESP&decimal=,']]) {
     shots.push([`web_solution_${lang}`, mode('solution'), 1024, 700]);
     shots.push([`web_exercise_${lang}`, mode('exercise'), 1024, 700, '1-0000001']);
     shots.push([`web_exercise_${lang}_1600x1000`, mode('exercise'), 1600, 1000, '1-0000001']);
+    for (const [width, height] of [[1024, 700], [1600, 1000]])
+        shots.push([`web_batch_${lang}_${width}x${height}`, mode('batch'), width, height, null, true]);
 }
-for (const [name, fragment, width, height, code] of shots) {
+for (const [name, fragment, width, height, code, batch] of shots) {
     const page = await browser.newPage();
     await page.setViewport({ width, height });
     await page.goto(origin + fragment);
@@ -52,6 +54,15 @@ for (const [name, fragment, width, height, code] of shots) {
             return [rect.left + (e + 0.6 * f) * rect.width / width, rect.top + (h - 0.45 * K) * rect.height / height];
         });
         await page.mouse.click(X, Y);
+    }
+    if (batch) {
+        // The pictures under the run's text, a moment a third of the way.
+        await page.waitForSelector('#batch-curves svg');
+        await page.$eval('#batch-moment', (range) => {
+            range.value = String(Math.round(Number(range.max) / 3));
+            range.dispatchEvent(new Event('input'));
+        });
+        await page.$eval('#batch-pictures', (element) => element.scrollIntoView());
     }
     const file = path.join(folder, `${name}.png`);
     await page.screenshot({ path: file });

@@ -1,8 +1,10 @@
 // The general column and batch distillation: their input as the JSON object zorvek-cli reads from a file
 // (edited here, with examples to start from), solved by the module and shown as its lines for a person;
-// the general column also with its diagram (the drawing core's SVG, as zorvek-cli --svg draws it).
+// the general column also with its diagram (the drawing core's SVG, as zorvek-cli --svg draws it), the
+// batch run with the diagram of a chosen moment and its curves (as zorvek-cli --batch --svg and
+// --svg-curves draw them).
 // The examples take the panel's two components when it has them, else a relative volatility of 2.5.
-import { designPage, run } from './engine.js';
+import { batchPage, designPage, run } from './engine.js';
 import { t } from './texts.js';
 
 function equilibriumOf(state) {
@@ -36,8 +38,53 @@ const batchExamples = {
     exampleRayleigh: (eq) => ({ equilibrium: eq, charge: 100, x0: 0.4, mode: 'simple', stop: { xW: 0.2 } }),
 };
 
-function initJsonMode(page, prefix, key, examples) {
-    const picture = document.getElementById(`${prefix}-diagram`);
+// The batch run's pictures: the moment chosen on a range (arrow keys step it), the curves' axis, and both
+// redrawn by the module for the last request.
+function batchPictures() {
+    const box = document.getElementById('batch-pictures');
+    const slider = document.getElementById('batch-moment');
+    const line = document.getElementById('batch-moment-line');
+    const diagram = document.getElementById('batch-diagram');
+    const curves = document.getElementById('batch-curves');
+    const axis = document.getElementById('batch-axis');
+    let request = null;
+    let moment = -1; // the run's end
+
+    function draw() {
+        const reply = batchPage(request, { moment, timeAxis: axis.value === 'time' });
+        const pictures = reply.pictures;
+        box.hidden = !pictures;
+        diagram.innerHTML = pictures ? pictures.diagram : '';
+        curves.innerHTML = pictures ? pictures.curves : '';
+        line.textContent = pictures ? pictures.momentLine : '';
+        if (pictures) {
+            slider.max = String(pictures.points - 1);
+            slider.value = String(pictures.moment);
+            axis.disabled = !pictures.times;
+            if (!pictures.times) axis.value = 'fraction';
+        }
+        return reply;
+    }
+    slider.addEventListener('input', () => {
+        moment = Number(slider.value);
+        if (request) draw();
+    });
+    axis.addEventListener('change', () => {
+        if (request) draw();
+    });
+    return {
+        // The reply to a request; a new run starts at its end, the same run redrawn keeps its moment.
+        ask(newRequest, fresh) {
+            request = newRequest;
+            if (fresh) moment = -1;
+            return draw();
+        },
+    };
+}
+
+function initJsonMode(page, prefix, key, examples, pictures = null) {
+    // A mode with its own pictures draws them itself; the general column's diagram is drawn here.
+    const picture = pictures ? null : document.getElementById(`${prefix}-diagram`);
     const input = document.getElementById(`${prefix}-input`);
     const output = document.getElementById(`${prefix}-output`);
     const error = document.getElementById(`${prefix}-error`);
@@ -48,12 +95,13 @@ function initJsonMode(page, prefix, key, examples) {
         button.textContent = t(name);
         button.addEventListener('click', () => {
             input.value = JSON.stringify(make(equilibriumOf(page.getState())), null, 2);
-            solve();
+            solve(true);
         });
         templates.append(button);
     }
 
-    function solve() {
+    // fresh: a new input (a batch run shown from its end); otherwise the same input in another language.
+    function solve(fresh) {
         const state = page.getState();
         let value;
         try {
@@ -69,30 +117,38 @@ function initJsonMode(page, prefix, key, examples) {
             request[key] = `${prefix}.json`;
             request.files = { [`${prefix}.json`]: input.value };
         }
-        const reply = picture ? designPage(request) : run(request);
+        let reply;
+        if (pictures) reply = pictures.ask(request, fresh);
+        else reply = picture ? designPage(request) : run(request);
         if (picture) picture.innerHTML = reply.picture ? reply.picture.svg : '';
         error.textContent = reply.status === 2 ? reply.err.trim() : '';
         output.textContent = reply.status === 2 ? '' : reply.out.replaceAll('\r\n', '\n') + (reply.err ? `\n${reply.err}` : '');
         output.dataset.status = String(reply.status);
     }
 
-    document.getElementById(`${prefix}-solve`).addEventListener('click', solve);
+    document.getElementById(`${prefix}-solve`).addEventListener('click', () => solve(true));
     input.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) solve();
+        if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) solve(true);
     });
     let started = false;
+    let stale = false; // the language or the decimal symbol changed while the mode was hidden
     return {
         shown(state) {
+            if (started && stale) {
+                stale = false;
+                solve(false);
+            }
             if (!started) {
                 started = true;
                 input.value = JSON.stringify(Object.values(examples)[0](equilibriumOf(state)), null, 2);
-                solve();
+                solve(true);
             }
         },
         caseChanged() {},
         languageChanged(state, visible) {
             for (const button of templates.children) button.textContent = t(button.dataset.text);
-            if (visible && started) solve();
+            if (visible && started) solve(false);
+            else if (started) stale = true;
         },
         solve,
     };
@@ -103,6 +159,6 @@ export function initColumn(page) {
 }
 
 export function initBatch(page) {
-    return initJsonMode(page, 'batch', 'batch', batchExamples);
+    return initJsonMode(page, 'batch', 'batch', batchExamples, batchPictures());
 }
 

@@ -58,6 +58,19 @@ export function designPage(request, { width = 700, height = 700, solution = fals
     return guarded('zorvek_design', [JSON.stringify(request), width, height, solution ? 1 : 0], failed);
 }
 
+// The batch request solved as the page shows it: the reply with its "pictures" (the diagram of a moment of
+// the run, -1 for its end, and the curves against the fraction distilled or the time), null when the
+// run was not solved.
+export function batchPage(request, { width = 700, height = 700, curvesWidth = 800, curvesHeight = 560, moment = -1,
+    timeAxis = false } = {}) {
+    const failed = (message) => ({ status: 2, out: '', err: `engine: ${message}\n`, files: {}, pictures: null,
+        restarted: true });
+    if (!module) return failed('not ready');
+    if (typeof module._zorvek_batch !== 'function') return { ...run(request), pictures: null };
+    return guarded('zorvek_batch', [JSON.stringify(request), width, height, curvesWidth, curvesHeight, moment,
+        timeAxis ? 1 : 0], failed);
+}
+
 // The reply's standard output read as JSON (a request with json: true), or null.
 export function runJson(request) {
     return withData(run({ ...request, json: true }));

@@ -126,6 +126,12 @@ const texts = {
     exampleConstantR: ['Ejemplo: reflujo constante', 'Example: constant reflux'],
     exampleConstantXd: ['Ejemplo: destilado de composición constante', 'Example: constant distillate composition'],
     exampleRayleigh: ['Ejemplo: destilación simple (Rayleigh)', 'Example: simple distillation (Rayleigh)'],
+    batchMoment: ['Momento de la operación', 'Moment of the run'],
+    batchDiagram: ['Diagrama de McCabe-Thiele del momento elegido', 'McCabe-Thiele diagram of the chosen moment'],
+    batchCurves: ['Curvas de la operación', 'Curves of the run'],
+    batchAxis: ['Eje horizontal:', 'Horizontal axis:'],
+    batchAxisFraction: ['Fracción destilada D/W0', 'Fraction distilled D/W0'],
+    batchAxisTime: ['Tiempo (h)', 'Time (h)'],
 };
 
 let language = 'ENG';

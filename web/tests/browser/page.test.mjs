@@ -251,6 +251,55 @@ describe('the exercise diagram', () => {
     });
 });
 
+describe('the batch mode', () => {
+    test('draws the run\'s diagram and curves, steps the moment and follows language and decimals', async () => {
+        const page = await openPage(site.browser);
+        await page.click('#tab-batch');
+        await page.waitForSelector('#batch-diagram svg');
+        assert.ok(await page.$('#batch-curves svg'));
+        // The first example at its end: the diagram zorvek-cli --batch --svg draws of the same input.
+        const input = await value(page, '#batch-input');
+        fs.writeFileSync(path.join(work, 'batch.json'), input);
+        const drawn = native(['--batch', 'batch.json', '--svg', 'end.svg', '--size', '700x700'], work);
+        assert.equal(drawn.status, 0);
+        // Compared as the browser reads them (its own markup written back).
+        const end = await page.$eval('#batch-diagram', (d) => d.innerHTML);
+        const expected = await page.evaluate((svg) => {
+            const element = document.createElement('div');
+            element.innerHTML = svg;
+            return element.innerHTML;
+        }, fs.readFileSync(path.join(work, 'end.svg'), 'utf8'));
+        assert.equal(end, expected);
+        const last = Number(await page.$eval('#batch-moment', (r) => r.max));
+        assert.ok(last > 10);
+        assert.equal(await value(page, '#batch-moment'), String(last));
+        const endLine = await text(page, '#batch-moment-line');
+        assert.match(endLine, /^Moment: D\/W0 = 0\.\d+;/);
+        // The arrow keys step the moment back: another diagram, another line, the same run.
+        await page.focus('#batch-moment');
+        for (let i = 0; i < 5; ++i) await page.keyboard.press('ArrowLeft');
+        assert.equal(await value(page, '#batch-moment'), String(last - 5));
+        assert.notEqual(await page.$eval('#batch-diagram', (d) => d.innerHTML), end);
+        assert.notEqual(await text(page, '#batch-moment-line'), endLine);
+        await page.keyboard.press('Home');
+        assert.match(await text(page, '#batch-moment-line'), /^Moment: D\/W0 = 0;/);
+        // The curves against time (the example has a boil-up rate).
+        await page.select('#batch-axis', 'time');
+        assert.ok((await page.$eval('#batch-curves', (d) => d.innerHTML)).includes('>Time (h)<'));
+        // Spanish with the decimal comma: the same moment, its texts and numbers redrawn.
+        await page.click('#lang-ESP');
+        await page.click('#decimal-comma');
+        assert.match(await text(page, '#batch-moment-line'), /^Momento: D\/W0 = 0;  xW = 0,5;/);
+        const curves = await page.$eval('#batch-curves', (d) => d.innerHTML);
+        for (const part of ['>Tiempo (h)<', '>xW, rehervidor<']) assert.ok(curves.includes(part), part);
+        assert.match(curves, />0,\d+</); // the ticks
+        assert.doesNotMatch(curves, />\d+\.\d+</);
+        assert.equal(await text(page, 'label[for=batch-axis]'), 'Eje horizontal:');
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+});
+
 describe('offline', () => {
     test('the site keeps working once loaded', async () => {
         const page = await openPage(site.browser);

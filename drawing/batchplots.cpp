@@ -1,18 +1,21 @@
-// The batch window's plots through DiagramCanvas and the plot box of the diagram.
+// The batch run's plots through DiagramCanvas, and the plot box of the diagram.
 #include "batchplots.h"
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
-#include "batchwindowtexts.h"
+#include "batchplottexts.h"
 #include "legend.h"
 #include "mccabediagram.h"
-#include "numtext.h"
-#include "qtdrawing.h"
+#include "svgcanvas.h"
 #include "texts.h"
 
 namespace zorvek {
+
+using batch::PlotText;
+using batch::PlotTextOf;
 
 namespace {
 
@@ -26,19 +29,16 @@ void Text(DiagramCanvas& canvas, double x, double y, const std::string& text) {
     canvas.SetTextPosition(x, y);
     canvas.PrintText(text);
 }
-void Text(DiagramCanvas& canvas, double x, double y, const QString& text) {
-    Text(canvas, x, y, ToUtf8(text));
-}
-double TextWidth(const DiagramCanvas& canvas, const QString& text) {
-    return canvas.TextWidth(ToUtf8(text));
+double TextWidth(const DiagramCanvas& canvas, const std::string& text) {
+    return canvas.TextWidth(text);
 }
 
 DiagramOptions OptionsOf(const BatchPlot& plot) {
     DiagramOptions o;
-    o.UiLanguage = ToUtf8(plot.language);
-    o.DecimalSymbol = ToUtf8(plot.decimal);
-    o.AxisTitleX = ToUtf8(plot.axisTitleX);
-    o.AxisTitleY = ToUtf8(plot.axisTitleY);
+    o.UiLanguage = plot.language;
+    o.DecimalSymbol = plot.decimal;
+    o.AxisTitleX = plot.axisTitleX;
+    o.AxisTitleY = plot.axisTitleY;
     o.BlackAndWhite = plot.blackAndWhite;
     return o;
 }
@@ -54,10 +54,6 @@ void Polyline(DiagramCanvas& canvas, const PlotBox& box, const std::vector<Point
 
 } // namespace
 
-QString BatchNumber(double v, int digits, const QString& decimal) {
-    return QString::fromStdString(FormatSignificant(v, digits, decimal.toStdString()));
-}
-
 void DrawBatchDiagram(DiagramCanvas& canvas, const BatchPlot& plot) {
     const DiagramOptions o = OptionsOf(plot);
     canvas.Clear();
@@ -69,7 +65,7 @@ void DrawBatchDiagram(DiagramCanvas& canvas, const BatchPlot& plot) {
     const double disc = page ? 1 : 5;
     // Labels right of and below the points, as the main diagram's; the still's left of it, in the empty
     // corner under the diagonal, away from the axis title on the right.
-    auto point = [&](double x, DiagramColour colour, const QString& label, bool leftSide = false) {
+    auto point = [&](double x, DiagramColour colour, const std::string& label, bool leftSide = false) {
         const PointF at = box.Map(x, x);
         canvas.FilledCircle(at.x(), at.y(), disc, ColourOf(colour, canvas, o));
         PointF text = StreamLabelAt(canvas, at);
@@ -112,10 +108,7 @@ void DrawBatchDiagram(DiagramCanvas& canvas, const BatchPlot& plot) {
     if (p && plot.caption) {
         // Under the title of the y axis, inside the plot.
         if (page) canvas.SetFont("Arial", 9, false);
-        const QString caption =
-            BatchTextOf(BatchText::DiagramCaption, plot.language)
-                .arg(BatchNumber(p->fraction, 4, plot.decimal), BatchNumber(p->xW, 4, plot.decimal),
-                     BatchNumber(p->xD, 4, plot.decimal), BatchNumber(p->R, 5, plot.decimal));
+        const std::string caption = batch::DiagramCaption(*p, plot.language, plot.decimal);
         Text(canvas, box.e + (page ? 3 : 14), box.h - box.K + (page ? 8 : 36), caption);
     }
 }
@@ -125,7 +118,7 @@ void DrawBatchCurves(DiagramCanvas& canvas, const BatchPlot& plot, const RectF& 
     const bool page = canvas.IsPage();
     if (page) canvas.SetFont("Arial", 8, false);
     const double th = canvas.TextHeight("0");
-    const std::string dec = ToUtf8(plot.decimal);
+    const std::string& dec = plot.decimal;
     const bool solved = plot.Solved();
     const std::vector<batch::BatchPoint>* curve = solved ? &plot.result->curve : nullptr;
     const bool time = plot.timeAxis && curve && curve->back().time.has_value();
@@ -153,14 +146,14 @@ void DrawBatchCurves(DiagramCanvas& canvas, const BatchPlot& plot, const RectF& 
 
     // The legend above the plot, in rows that fit the area.
     struct Series {
-        QString name;
+        std::string name;
         DiagramColour colour;
     };
     const Series series[] = {
-        {BatchTextOf(BatchText::SeriesStill, plot.language), DiagramColour::BottomsDisc},
-        {BatchTextOf(BatchText::SeriesDistillate, plot.language), DiagramColour::DistillateDisc},
-        {BatchTextOf(BatchText::SeriesAverage, plot.language), DiagramColour::FeedDisc},
-        {BatchTextOf(BatchText::SeriesReflux, plot.language), DiagramColour::QLine}};
+        {PlotTextOf(PlotText::SeriesStill, plot.language), DiagramColour::BottomsDisc},
+        {PlotTextOf(PlotText::SeriesDistillate, plot.language), DiagramColour::DistillateDisc},
+        {PlotTextOf(PlotText::SeriesAverage, plot.language), DiagramColour::FeedDisc},
+        {PlotTextOf(PlotText::SeriesReflux, plot.language), DiagramColour::QLine}};
     const double sample = 2 * th, pad = 0.6 * th;
     double lx = area.left() + th, ly = area.top() + 0.3 * th;
     const double lineWidth = Width(canvas, 2, 0.35);
@@ -211,10 +204,10 @@ void DrawBatchCurves(DiagramCanvas& canvas, const BatchPlot& plot, const RectF& 
     canvas.Line(left, bottom, left, top);
     canvas.Line(right, bottom, right, top);
     Text(canvas, left - 0.4 * th - canvas.TextWidth(Joined({"0", dec, "8"})), titleRow,
-         BatchTextOf(BatchText::AxisMoleFraction, plot.language));
-    const QString rTitle = BatchTextOf(BatchText::AxisReflux, plot.language);
+         PlotTextOf(PlotText::AxisMoleFraction, plot.language));
+    const std::string rTitle = PlotTextOf(PlotText::AxisReflux, plot.language);
     Text(canvas, right + 0.4 * th, titleRow, rTitle);
-    const QString xTitle = BatchTextOf(time ? BatchText::AxisTime : BatchText::AxisFraction, plot.language);
+    const std::string xTitle = PlotTextOf(time ? PlotText::AxisTime : PlotText::AxisFraction, plot.language);
     Text(canvas, (left + right - TextWidth(canvas, xTitle)) / 2, bottom + 1.4 * th, xTitle);
     if (!curve) return;
 
@@ -243,6 +236,48 @@ void DrawBatchCurves(DiagramCanvas& canvas, const BatchPlot& plot, const RectF& 
             canvas.FilledCircle(at.x(), at.y(), r, ColourOf(colour, canvas, o));
         }
     }
+}
+
+BatchPlot BatchPlotOf(const batch::BatchResult& result, const batch::BatchInput& plan,
+                      const EquilibriumModel& model, const std::string& nameA, const std::string& language,
+                      const std::string& decimal) {
+    BatchPlot plot;
+    plot.result = &result;
+    plot.model = model;
+    plot.modelUsable = batch::EquilibriumCurve::From(model).has_value();
+    plot.stages = plan.mode == batch::Mode::Simple ? 1 : plan.stages;
+    plot.x0 = plan.x0;
+    plot.moment = result.curve.empty() ? 0 : result.curve.size() - 1;
+    plot.language = language;
+    plot.decimal = decimal;
+    AxisTitlesFor(nameA, language, plot.axisTitleX, plot.axisTitleY);
+    plot.caption = true;
+    return plot;
+}
+
+namespace {
+
+// A picture of width x height pixels: drawn 700 pixels wide and scaled up, so that text keeps its
+// proportion to the plot.
+template <typename DrawFunction> std::string Svg(int width, int height, DrawFunction draw) {
+    const double w = std::clamp(width, 100, 10000), h = std::clamp(height, 100, 10000);
+    const double scale = std::max(1.0, w / 700);
+    SvgCanvas canvas(w / scale, h / scale, w, h);
+    draw(canvas);
+    return canvas.Document();
+}
+
+} // namespace
+
+std::string BatchDiagramSvg(const BatchPlot& plot, int width, int height) {
+    return Svg(width, height, [&](DiagramCanvas& canvas) { DrawBatchDiagram(canvas, plot); });
+}
+
+std::string BatchCurvesSvg(const BatchPlot& plot, int width, int height) {
+    return Svg(width, height, [&](DiagramCanvas& canvas) {
+        canvas.Clear();
+        DrawBatchCurves(canvas, plot, RectF(0, 0, canvas.Width(), canvas.Height()));
+    });
 }
 
 } // namespace zorvek

@@ -1,24 +1,16 @@
-// The exercise window's diagram: the equilibrium curve, the diagonal and the grid, and over them what the
-// student has built so far (the stream points, the q-line, the operating lines, the staircase) and the
-// last wrong click in red. Drawn through DiagramCanvas with the screen diagram's one plot mapping, which
-// also turns a click into compositions and the pixel tolerance into one in composition.
+// The exercise window's diagram: the scene the drawing core composes (exercisescene.h: what the student
+// has built so far over the curve, and the last wrong click in red) drawn on the widget's image with the
+// screen diagram's one plot mapping, which also turns a click into compositions and the pixel tolerance
+// into one in composition.
 #pragma once
-
-#include <optional>
 
 class QLabel;
 
 #include "construction.h"
 #include "diagramview.h"
+#include "exercisescene.h"
 
 namespace zorvek {
-
-struct ExerciseScene {
-    const exercise::Exercise* exercise = nullptr;
-    const exercise::Construction* construction = nullptr;
-    int done = 0;                         // steps done
-    std::optional<exercise::Point> wrong; // the last click, when it was wrong
-};
 
 class ExerciseDiagram : public DiagramView {
     Q_OBJECT

@@ -22,6 +22,7 @@ scripts/deps.sh --web-tests
 scripts/web.sh --build-only
 built=$SECONDS
 export ZORVEK_CLI=$PWD/$native/app/zorvek-cli ZORVEK_SITE=$PWD/build-web/site
+export ZORVEK_EXERCISE_REPLIES=$PWD/$native/tests/web/exercise_replies
 node --test web/tests/*.test.mjs
 tested=$SECONDS
 node --test web/tests/browser/*.test.mjs

@@ -12,6 +12,7 @@
 #include "casemessages.h"
 #include "drag.h"
 #include "exercisecode.h"
+#include "exercisescene.h"
 #include "json.h"
 #include "numtext.h"
 #include "tabletext.h"
@@ -112,17 +113,38 @@ std::string ViewJson(const ExercisePage& page, const std::string& lang, const st
     return out + "], \"questionsLine\": " + JsonString(v.questionsLine);
 }
 
+// The construction diagram as far as the student has built it, at the size the page asked for.
+std::string PictureJson(const ExercisePage& page, const std::string& lang, const std::string& dec, int width,
+                        int height) {
+    const exercise::ExerciseSession& s = page.session;
+    ExerciseScene scene;
+    if (s.Started()) {
+        scene.exercise = &s.Current();
+        scene.construction = &s.Exact();
+        scene.done = s.Done();
+        scene.wrong = s.Wrong();
+    }
+    const ExercisePicture p = ExerciseSceneSvg(scene, lang, dec, width, height);
+    return "{\"svg\": " + JsonString(p.svg) + ", \"width\": " + std::to_string(p.width) +
+           ", \"height\": " + std::to_string(p.height) + ", \"box\": [" + api::JsonNumber(p.box.e) + ", " +
+           api::JsonNumber(p.box.h) + ", " + api::JsonNumber(p.box.f) + ", " + api::JsonNumber(p.box.K) +
+           "]}";
+}
+
 } // namespace
 
 std::string ExerciseCommandJson(ExercisePage& page, api::Session& session, std::string_view command) {
     const json::ParseResult parsed = json::Parse(command);
     std::string lang = "ENG", dec = ".", error;
+    std::optional<double> width, height;
     if (!parsed.ok || !parsed.value.IsObject()) {
         error = "request: " + (parsed.ok ? std::string("not an object") : parsed.error);
     } else {
         const json::Value& c = parsed.value;
         lang = Text(c, "lang", "ENG");
         dec = Text(c, "decimal", ".");
+        width = Number(c, "width");
+        height = Number(c, "height");
         const std::string op = Text(c, "op");
         exercise::ExerciseSession& s = page.session;
         static const std::set<std::string, std::less<>> kOps = {"start", "new",  "click",  "hint", "next",
@@ -175,8 +197,12 @@ std::string ExerciseCommandJson(ExercisePage& page, api::Session& session, std::
                 error = "request: \"answer\" takes an index 0 to 4 and a text";
         }
     }
+    // A size outside what a picture can be is taken as the nearest it can; no size, no picture.
+    auto pixels = [](double v) { return static_cast<int>(std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1e4)); };
+    const std::string picture =
+        width && height ? PictureJson(page, lang, dec, pixels(*width), pixels(*height)) : "null";
     return "{\"ok\": " + Bool(error.empty()) + ", \"error\": " + JsonString(error) + ", " +
-           ViewJson(page, lang, dec) + "}";
+           ViewJson(page, lang, dec) + ", \"picture\": " + picture + "}";
 }
 
 namespace {

@@ -31,7 +31,8 @@ struct ExercisePage {
     bool generatorHasLibrary = false;
 };
 
-// One command of the exercise mode, as JSON with "lang" and "decimal" beside it:
+// One command of the exercise mode, as JSON with "lang" and "decimal" beside it, and "width" and "height"
+// (pixels) when the reply should carry the construction diagram:
 //   {"op": "start", "code": "2-0007QF1"}      the exercise of a code (a text that is no code is refused)
 //   {"op": "new", "level": 1, "seed": 123456}  a new exercise of a level from a seed (0 .. 2^30 - 1)
 //   {"op": "click", "x": 0.9, "y": 0.9, "pixelsPerUnit": 500}   a click for the next step, in composition
@@ -40,8 +41,11 @@ struct ExercisePage {
 // The reply: {"ok": true, "error": "", "started": true, "code", "level", "statement", "instruction",
 // "feedback", "said": "nothing|verdict|hint|shown", "right", "complete", "progress", "undo", "redo",
 // "done", "steps", "wrong": [x, y] or null, "questions": [{"text", "grade", "rightAnswer", "graded", "right",
-// "answer"}], "questionsLine"}; a command that cannot be done is {"ok": false, "error": "..."} beside the
-// same view.
+// "answer"}], "questionsLine", "picture"}; a command that cannot be done is {"ok": false, "error": "..."}
+// beside the same view. "picture" is {"svg": "<svg ...", "width", "height", "box": [e, h, f, K]}, the
+// diagram as far as the construction goes with the last wrong click (exercisescene.h), of the size asked
+// (100 to 10000 pixels a side) and its plot box in those pixels (a click at X, Y is the composition
+// ((X - e) / f, (h - Y) / K), and min(f, K) its pixelsPerUnit); null when no size was given.
 std::string ExerciseCommandJson(ExercisePage& page, api::Session& session, std::string_view command);
 
 // One step of a drag, as the desktop window takes it (engine/drag.h), on a picture of the whole square

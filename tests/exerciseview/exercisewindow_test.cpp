@@ -258,3 +258,22 @@ TEST_F(ExerciseWindowTest, CodesStartTheirExercises) {
     EXPECT_EQ(w->CurrentExercise().code.level, Level::Basic);
     EXPECT_EQ(w->TextCode->text().toStdString(), CodeText(w->CurrentExercise().code));
 }
+
+TEST(ExerciseSceneColours, TheCoresLighterColourIsTheDesktops) {
+    // The drawing core lightens without Qt; the diagram's pixels stay those of QColor::lighter for
+    // every colour (a sweep of the cube with its corners, greys and the diagram's own) and factor.
+    std::vector<Colour> colours = {{200, 0, 0},     {96, 96, 240},   {0, 160, 0},
+                                   {200, 160, 0},   {255, 255, 255}, {0, 0, 0},
+                                   {128, 128, 128}, {255, 0, 255},   {1, 2, 3}};
+    for (int r = 0; r < 256; r += 17)
+        for (int g = 3; g < 256; g += 21)
+            for (int b = 7; b < 256; b += 25) colours.push_back({r, g, b});
+    for (const Colour& c : colours)
+        for (int factor : {100, 101, 120, 150, 200, 300}) {
+            const QColor q = QColor(c.r, c.g, c.b).lighter(factor);
+            const Colour mine = Lighter(c, factor);
+            ASSERT_EQ(mine, Colour(q.red(), q.green(), q.blue()))
+                << c.Name() << " x " << factor << ": " << mine.Name() << " against "
+                << q.name().toStdString();
+        }
+}

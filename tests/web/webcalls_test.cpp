@@ -1,9 +1,11 @@
 // The page's calls: a case read back as the window opens it, through the case file's own writer and
-// reader, with the messages of a broken case; the batch run's pictures of a chosen moment.
+// reader, with the messages of a broken case; the exercise mode's commands, with the construction
+// diagram the page shows and clicks on; the batch run's pictures of a chosen moment.
 #include <gtest/gtest.h>
 
 #include "casefile.h"
 #include "exercisecode.h"
+#include "exercisescene.h"
 #include "json.h"
 #include "webbatch.h"
 #include "webcalls.h"
@@ -106,6 +108,45 @@ TEST(ExerciseCommands, AStudentsWorkGoesThroughTheSession) {
     const json::Value& q = v.Find("questions")->Items()[1];
     EXPECT_TRUE(q.Find("right")->AsBool());
     EXPECT_EQ(Member(q, "answer"), stages);
+}
+
+TEST(ExerciseCommands, TheReplyCarriesTheDiagramAPageClicksOn) {
+    api::Session session(ZORVEK_DATA_FOLDER);
+    ExercisePage page;
+    const std::string size = R"(, "width": 900, "height": 600, "lang": "ESP", "decimal": ",")";
+    // Before any exercise: the empty diagram; without a size, no picture.
+    json::Value v = Parsed(Command(page, session, R"({"op": "view")" + size + "}"));
+    EXPECT_EQ(Member(*v.Find("picture"), "svg"), ExerciseSceneSvg({}, "ESP", ",", 900, 600).svg);
+    v = Parsed(Command(page, session, R"({"op": "start", "code": "1-0000001"})"));
+    EXPECT_TRUE(v.Find("picture")->IsNull());
+    // A click where the reply's box puts xD, with that box's pixels per unit, is right; the picture is
+    // the drawing core's of the session as it now stands.
+    v = Parsed(Command(page, session, R"({"op": "view")" + size + "}"));
+    const json::Value& picture = *v.Find("picture");
+    EXPECT_EQ(picture.Find("width")->AsNumber(), 900);
+    const auto& b = picture.Find("box")->Items();
+    ASSERT_EQ(b.size(), 4u);
+    const PlotBox box(b[0].AsNumber(), b[1].AsNumber(), b[2].AsNumber(), b[3].AsNumber());
+    const exercise::Point xD = page.session.Exact().distillate;
+    const PointF pixel = box.Map(xD.x, xD.y);
+    const PointF off = box.Unmap(pixel.x() + 5, pixel.y() - 5); // within eight pixels
+    const std::string ppu = std::to_string(std::min(box.f, box.K));
+    v = Parsed(Command(page, session,
+                       R"({"op": "click", "x": )" + std::to_string(off.x()) + R"(, "y": )" +
+                           std::to_string(off.y()) + R"(, "pixelsPerUnit": )" + ppu + size + "}"));
+    EXPECT_TRUE(v.Find("right")->AsBool()) << Member(v, "feedback");
+    ExerciseScene scene{&page.session.Current(), &page.session.Exact(), 1, {}};
+    EXPECT_EQ(Member(*v.Find("picture"), "svg"), ExerciseSceneSvg(scene, "ESP", ",", 900, 600).svg);
+    // A wrong click is drawn as the cross where it was made.
+    v = Parsed(Command(page, session,
+                       R"({"op": "click", "x": 0.9, "y": 0.1, "pixelsPerUnit": )" + ppu + size + "}"));
+    EXPECT_FALSE(v.Find("right")->AsBool());
+    scene.wrong = exercise::Point{0.9, 0.1};
+    EXPECT_EQ(Member(*v.Find("picture"), "svg"), ExerciseSceneSvg(scene, "ESP", ",", 900, 600).svg);
+    // A size no picture can have is taken as the nearest one.
+    v = Parsed(Command(page, session, R"({"op": "view", "width": -5, "height": 1e300})"));
+    EXPECT_EQ(v.Find("picture")->Find("width")->AsNumber(), 100);
+    EXPECT_EQ(v.Find("picture")->Find("height")->AsNumber(), 10000);
 }
 
 TEST(ExerciseCommands, WhatCannotBeDoneIsRefusedWithItsReason) {

@@ -27,6 +27,13 @@ export async function loadModule() {
         module._zorvek_free(reply);
         return JSON.parse(json);
     };
+    // A command of the exercise mode, the reply's text as the module writes it (one exercise a module).
+    run.exercise = (command) => {
+        const reply = module.ccall('zorvek_exercise', 'number', ['string'], [JSON.stringify(command)]);
+        const text = module.UTF8ToString(reply);
+        module._zorvek_free(reply);
+        return text;
+    };
     // The batch request with the diagram of a moment (-1: the run's end) and the curves.
     run.batch = (request, { width = 700, height = 700, curvesWidth = 700, curvesHeight = 700, moment = -1,
         timeAxis = false } = {}) => {

@@ -1,8 +1,10 @@
 // The browser edition's pictures for docs/: the design page at 1024 x 700 and 1600 x 1000 in Spanish
-// (decimal comma) and English, the worked solution, the exercise mode, the batch mode's pictures (both
-// sizes) and the analysis mode, taken by Debian's chromium through puppeteer-core from the site served on
-// 127.0.0.1.
-// Usage: node web/tools/screenshots.mjs [SITE_FOLDER] [PORT]   (default build-web/site, port 8553)
+// (decimal comma) and English, the worked solution, the exercise mode mid-construction (nine steps done
+// and a wrong click refused, at 1024 x 700 and 1600 x 1000), the batch mode's pictures (both sizes) and
+// the analysis mode (its R-N chart at both sizes, the true minimum's overlay on the design's diagram),
+// taken by Debian's chromium through puppeteer-core from the site served on 127.0.0.1.
+// Usage: node web/tools/screenshots.mjs [SITE_FOLDER] [PORT] [FOLDER]   (default build-web/site, port
+// 8553, the pictures into docs/)
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -17,6 +19,7 @@ const puppeteer = require(path.join(repository, 'web', 'node_modules', 'puppetee
 const site = process.argv[2] || path.join(repository, 'build-web', 'site');
 const port = Number(process.argv[3] || 8553);
 const origin = `http://127.0.0.1:${port}/`;
+const folder = process.argv[4] || path.join(repository, 'docs');
 
 const server = await serve(site, port);
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvek-shots-'));
@@ -31,6 +34,7 @@ for (const [lang, fragment] of [['en', ''], ['es', '#lang=ESP&decimal=,']]) {
     const mode = (m) => (fragment ? `${fragment}&mode=${m}` : `#mode=${m}`);
     shots.push([`web_solution_${lang}`, mode('solution'), 1024, 700]);
     shots.push([`web_exercise_${lang}`, mode('exercise'), 1024, 700, '1-0000001']);
+    shots.push([`web_exercise_${lang}_1600x1000`, mode('exercise'), 1600, 1000, '1-0000001']);
     for (const [width, height] of [[1024, 700], [1600, 1000]])
         shots.push([`web_batch_${lang}_${width}x${height}`, mode('batch'), width, height, null, true]);
 }
@@ -43,6 +47,14 @@ for (const [name, fragment, width, height, code, batch] of shots) {
         await page.type('#exercise-code', code);
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => document.querySelector('#exercise-statement').textContent !== '');
+        for (let i = 0; i < 9; ++i) await page.click('#exercise-next');
+        // A press off the operating line, where the plot box puts (0.6, 0.45).
+        const [X, Y] = await page.$eval('#exercise-diagram .picture', (picture) => {
+            const [width, height, e, h, f, K] = JSON.parse(picture.dataset.box);
+            const rect = picture.getBoundingClientRect();
+            return [rect.left + (e + 0.6 * f) * rect.width / width, rect.top + (h - 0.45 * K) * rect.height / height];
+        });
+        await page.mouse.click(X, Y);
     }
     if (batch) {
         // The pictures under the run's text, a moment a third of the way.
@@ -53,7 +65,7 @@ for (const [name, fragment, width, height, code, batch] of shots) {
         });
         await page.$eval('#batch-pictures', (element) => element.scrollIntoView());
     }
-    const file = path.join(repository, 'docs', `${name}.png`);
+    const file = path.join(folder, `${name}.png`);
     await page.screenshot({ path: file });
     console.log(file);
     await page.close();
@@ -72,7 +84,7 @@ for (const [lang, fragment] of [['en', ''], ['es', '#lang=ESP&decimal=,']]) {
             await page.click('#tab-design');
         }
         const name = overlay ? `web_overlay_${lang}` : `web_analysis_${lang}_${width}x${height}`;
-        const file = path.join(repository, 'docs', `${name}.png`);
+        const file = path.join(folder, `${name}.png`);
         await page.screenshot({ path: file });
         console.log(file);
         await page.close();

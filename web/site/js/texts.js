@@ -117,6 +117,11 @@ const texts = {
     hint: ['Pista', 'Hint'],
     showStep: ['Hacer el paso', 'Do the step'],
     undo: ['Deshacer', 'Undo'],
+    redo: ['Rehacer', 'Redo'],
+    undoKey: ['Deshacer el último paso (Ctrl+Z)', 'Undo the last step (Ctrl+Z)'],
+    redoKey: ['Rehacer el paso deshecho (Ctrl+Y)', 'Redo the step undone (Ctrl+Y)'],
+    exerciseDiagram: ['Diagrama de la construcción: pulse donde va el paso siguiente',
+        'Construction diagram: press where the next step goes'],
     // Column and batch
     solve: ['Resolver', 'Solve'],
     columnInput: ['Columna (JSON, como zorvek-cli --column)', 'Column (JSON, as zorvek-cli --column)'],

@@ -1,7 +1,8 @@
 // The page in a real browser (Debian's chromium): it loads and solves the start-up case, a typed value and
 // Enter solve the new case, the language and decimal symbol switch, a bad entry is refused with its
 // reason and nothing typed is lost, a case file opens and is saved back byte for byte, a case link opens
-// its case, an exercise is answered right and wrong, and the site keeps working offline. The expected
+// its case, an exercise is answered right and wrong, its construction is clicked, tapped and undone on
+// the diagram, and the site keeps working offline. The expected
 // texts come from the native zorvek-cli, an independent face of the same library.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -169,6 +170,83 @@ describe('the exercise mode', () => {
         const grades = await page.$$eval('#exercise-questions .grade', (g) => g.map((e) => e.className));
         assert.deepEqual(grades.slice(0, 3), ['grade', 'grade right', 'grade wrong']);
         assert.equal(await page.$eval('#exercise-answer-1', (i) => i.readOnly), true);
+        await page.close();
+    });
+});
+
+describe('the exercise diagram', () => {
+    // The page pixel of a composition, through the plot box the module's reply gives with the picture.
+    async function pixelOf(page, x, y) {
+        return page.$eval('#exercise-diagram .picture', (picture, x, y) => {
+            const [width, height, e, h, f, K] = JSON.parse(picture.dataset.box);
+            const rect = picture.getBoundingClientRect();
+            return [rect.left + (e + x * f) * rect.width / width, rect.top + (h - y * K) * rect.height / height];
+        }, x, y);
+    }
+    const svg = (page) => page.$eval('#exercise-diagram svg', (s) => s.outerHTML);
+    const feedbackKind = (page) => page.$eval('#exercise-feedback', (f) => f.dataset.kind);
+
+    test('a click marks the step, a wrong one is refused with its cross, a tap and the keys go on', async () => {
+        const code = '1-0000001';
+        const { xD, xB } = native(['--json', '--exercise', code]).json.exercises[0].case;
+        const page = await openPage(site.browser, '', { width: 1024, height: 700, hasTouch: true });
+        await page.click('#tab-exercise');
+        await typeInto(page, '#exercise-code', code);
+        await page.waitForSelector('#exercise-diagram svg');
+        await page.$eval('#exercise-diagram', (d) => d.scrollIntoView({ block: 'nearest' }));
+        assert.doesNotMatch(await svg(page), />xD</);
+        // A press a few pixels off (xD, xD) is right: the point is drawn with its name.
+        const [X, Y] = await pixelOf(page, Number(xD), Number(xD));
+        await page.mouse.move(X + 3, Y - 2);
+        assert.match(await text(page, '#exercise-coordinates'), /^x = 0\.9\d\d {3}y = 0\.9\d\d$/);
+        await page.mouse.click(X + 3, Y - 2);
+        assert.equal(await feedbackKind(page), 'right');
+        assert.match(await svg(page), /<circle[^>]*fill="#c00000"/);
+        assert.match(await svg(page), />xD</);
+        assert.doesNotMatch(await svg(page), /#dc0000/);
+        // A press off the diagonal is refused, drawn as the red cross, and makes no progress.
+        const progress = await text(page, '#exercise-progress');
+        const [wx, wy] = await pixelOf(page, 0.5, 0.2);
+        await page.mouse.click(wx, wy);
+        assert.equal(await feedbackKind(page), 'verdict');
+        assert.notEqual(await text(page, '#exercise-feedback'), '');
+        assert.equal((await svg(page)).match(/<polyline[^>]*stroke="#dc0000"/g).length, 2);
+        assert.equal(await text(page, '#exercise-progress'), progress);
+        // A touch tap at (xB, xB) does the next step.
+        const [bx, by] = await pixelOf(page, Number(xB), Number(xB));
+        await page.touchscreen.tap(bx, by);
+        await page.waitForFunction(() => document.querySelector('#exercise-feedback').dataset.kind === 'right');
+        assert.match(await svg(page), />xB</);
+        assert.doesNotMatch(await svg(page), /#dc0000/);
+        // Ctrl+Z takes the step back, Ctrl+Y does it again.
+        await page.focus('#exercise-hint');
+        await page.keyboard.down('Control');
+        await page.keyboard.press('z');
+        await page.keyboard.up('Control');
+        assert.doesNotMatch(await svg(page), />xB</);
+        await page.keyboard.down('Control');
+        await page.keyboard.press('y');
+        await page.keyboard.up('Control');
+        assert.match(await svg(page), />xB</);
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+
+    test('drawn again at a new size and in the other language', async () => {
+        const page = await openPage(site.browser, '#mode=exercise', { width: 1600, height: 1000 });
+        await typeInto(page, '#exercise-code', '1-0000001');
+        await page.waitForSelector('#exercise-diagram svg');
+        const width = async () => page.$eval('#exercise-diagram svg', (s) => Number(s.getAttribute('width')));
+        const before = await width();
+        assert.equal(before, await page.$eval('#exercise-diagram', (d) => d.clientWidth));
+        await page.setViewport({ width: 1024, height: 700 });
+        await page.waitForFunction((before) => Number(document.querySelector('#exercise-diagram svg').getAttribute('width')) !== before, {}, before);
+        assert.equal(await width(), await page.$eval('#exercise-diagram', (d) => d.clientWidth));
+        assert.match(await svg(page), />0\.5</);
+        await page.click('#lang-ESP');
+        await page.click('#decimal-comma');
+        assert.match(await svg(page), />0,5</);
+        assert.match(await svg(page), /Fracción molar/);
         await page.close();
     });
 });

@@ -1,10 +1,13 @@
-// The general column and batch distillation: their input as the JSON object zorvek-cli reads from a file
-// (edited here, with examples to start from), solved by the module and shown as its lines for a person;
+// The general column and batch distillation: their input entered by a form (or as the JSON object
+// zorvek-cli reads from a file, with examples to start from), solved by the module and shown as its lines for a person;
 // the general column also with its diagram (the drawing core's SVG, as zorvek-cli --svg draws it), the
 // batch run with the diagram of a chosen moment and its curves (as zorvek-cli --batch --svg and
 // --svg-curves draw them).
 // The examples take the panel's two components when it has them, else a relative volatility of 2.5.
+import { batchForm } from './batchform.js';
+import { columnForm } from './columnform.js';
 import { batchPage, designPage, run } from './engine.js';
+import { switchFields, translate } from './formparts.js';
 import { t } from './texts.js';
 
 function equilibriumOf(state) {
@@ -73,6 +76,10 @@ function batchPictures() {
         if (request) draw();
     });
     return {
+        clear() {
+            request = null;
+            box.hidden = true;
+        },
         // The reply to a request; a new run starts at its end, the same run redrawn keeps its moment.
         ask(newRequest, fresh) {
             request = newRequest;
@@ -82,22 +89,51 @@ function batchPictures() {
     };
 }
 
-function initJsonMode(page, prefix, key, examples, pictures = null) {
+// A mode entered by a form (makeForm builds it in the box `${prefix}-form`). The form makes the JSON object
+// the textarea shows; the textarea, applied, fills the form when it reads as an object and is solved as it
+// stands (else the module's reader refuses it and names the place). Calculate and Enter in a field solve
+// the form.
+function initFormMode(page, prefix, key, examples, makeForm, pictures = null) {
     // A mode with its own pictures draws them itself; the general column's diagram is drawn here.
     const picture = pictures ? null : document.getElementById(`${prefix}-diagram`);
     const input = document.getElementById(`${prefix}-input`);
     const output = document.getElementById(`${prefix}-output`);
     const error = document.getElementById(`${prefix}-error`);
     const templates = document.getElementById(`${prefix}-templates`);
+    const box = document.getElementById(`${prefix}-form`);
+    const shownEquilibrium = document.getElementById(`${prefix}-equilibrium`);
+    const form = makeForm(box);
+    translate(box);
+    let equilibrium;
+    let decimal = '.';
+
+    function showEquilibrium() {
+        shownEquilibrium.textContent = equilibrium === undefined ? '—' : JSON.stringify(equilibrium);
+    }
+    function fill(value) {
+        equilibrium = value.equilibrium;
+        form.fill(value, decimal);
+        translate(box);
+        showEquilibrium();
+    }
+
     for (const [name, make] of Object.entries(examples)) {
         const button = document.createElement('button');
         button.dataset.text = name;
         button.textContent = t(name);
         button.addEventListener('click', () => {
-            input.value = JSON.stringify(make(equilibriumOf(page.getState())), null, 2);
-            solve(true);
+            const value = make(equilibriumOf(page.getState()));
+            fill(value);
+            calculate(true);
         });
         templates.append(button);
+    }
+
+    function clearResults() {
+        output.textContent = '';
+        delete output.dataset.status;
+        if (picture) picture.innerHTML = '';
+        if (pictures) pictures.clear();
     }
 
     // fresh: a new input (a batch run shown from its end); otherwise the same input in another language.
@@ -126,27 +162,75 @@ function initJsonMode(page, prefix, key, examples, pictures = null) {
         output.dataset.status = String(reply.status);
     }
 
-    document.getElementById(`${prefix}-solve`).addEventListener('click', () => solve(true));
+    // The form solved: its JSON shown and solved, or the first text that is no number named (nothing solved).
+    function calculate(fresh) {
+        for (const field of box.querySelectorAll('[aria-invalid]')) field.removeAttribute('aria-invalid');
+        const read = form.read(equilibrium, decimal);
+        if (read.bad) {
+            const [name, number, column] = read.bad.name;
+            const where = column ? `${t(name)} ${number}: ${t(column)}` : t(name);
+            error.textContent = `${t('formNotNumber')} ${where} = «${read.bad.text}»`;
+            read.bad.input.setAttribute('aria-invalid', 'true');
+            read.bad.input.focus();
+            clearResults();
+            return;
+        }
+        input.value = JSON.stringify(read.value, null, 2);
+        solve(fresh);
+    }
+
+    // The JSON typed applied: the form filled where it reads as an object, and the text solved as it stands.
+    function apply() {
+        let value = null;
+        try {
+            value = JSON.parse(input.value);
+        } catch (e) {
+            value = null;
+        }
+        if (value !== null && typeof value === 'object' && !Array.isArray(value)) fill(value);
+        solve(true);
+    }
+
+    document.getElementById(`${prefix}-solve`).addEventListener('click', () => calculate(true));
+    document.getElementById(`${prefix}-apply`).addEventListener('click', apply);
+    document.getElementById(`${prefix}-panel-equilibrium`).addEventListener('click', () => {
+        equilibrium = equilibriumOf(page.getState());
+        showEquilibrium();
+        calculate(true);
+    });
+    box.addEventListener('keydown', (event) => {
+        if (event.key !== 'Enter' || !event.target.matches('input, select')) return;
+        event.preventDefault();
+        calculate(true);
+    });
     input.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) solve(true);
+        if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) apply();
     });
     let started = false;
     let stale = false; // the language or the decimal symbol changed while the mode was hidden
+    function follow(state) {
+        // The numbers typed are rewritten with the new decimal symbol, as the entry panel's.
+        if (state.decimal !== decimal) switchFields(box, state.decimal);
+        decimal = state.decimal;
+    }
     return {
         shown(state) {
+            follow(state);
             if (started && stale) {
                 stale = false;
                 solve(false);
             }
             if (!started) {
                 started = true;
-                input.value = JSON.stringify(Object.values(examples)[0](equilibriumOf(state)), null, 2);
-                solve(true);
+                fill(Object.values(examples)[0](equilibriumOf(state)));
+                calculate(true);
             }
         },
         caseChanged() {},
         languageChanged(state, visible) {
+            follow(state);
             for (const button of templates.children) button.textContent = t(button.dataset.text);
+            translate(box);
             if (visible && started) solve(false);
             else if (started) stale = true;
         },
@@ -155,10 +239,10 @@ function initJsonMode(page, prefix, key, examples, pictures = null) {
 }
 
 export function initColumn(page) {
-    return initJsonMode(page, 'column', 'column', columnExamples);
+    return initFormMode(page, 'column', 'column', columnExamples, columnForm);
 }
 
 export function initBatch(page) {
-    return initJsonMode(page, 'batch', 'batch', batchExamples, batchPictures());
+    return initFormMode(page, 'batch', 'batch', batchExamples, batchForm, batchPictures());
 }
 

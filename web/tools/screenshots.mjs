@@ -1,6 +1,7 @@
 // The browser edition's pictures for docs/: the design page at 1024 x 700 and 1600 x 1000 in Spanish
 // (decimal comma) and English, the worked solution, the exercise mode mid-construction (nine steps done
-// and a wrong click refused, at 1024 x 700 and 1600 x 1000), the batch mode's pictures (both sizes) and
+// and a wrong click refused, at 1024 x 700 and 1600 x 1000), the general column's and the batch run's
+// forms and the batch mode's pictures (both sizes) and
 // the analysis mode (its R-N chart at both sizes, the true minimum's overlay on the design's diagram),
 // taken by Debian's chromium through puppeteer-core from the site served on 127.0.0.1.
 // Usage: node web/tools/screenshots.mjs [SITE_FOLDER] [PORT] [FOLDER]   (default build-web/site, port
@@ -35,8 +36,11 @@ for (const [lang, fragment] of [['en', ''], ['es', '#lang=ESP&decimal=,']]) {
     shots.push([`web_solution_${lang}`, mode('solution'), 1024, 700]);
     shots.push([`web_exercise_${lang}`, mode('exercise'), 1024, 700, '1-0000001']);
     shots.push([`web_exercise_${lang}_1600x1000`, mode('exercise'), 1600, 1000, '1-0000001']);
-    for (const [width, height] of [[1024, 700], [1600, 1000]])
+    for (const [width, height] of [[1024, 700], [1600, 1000]]) {
         shots.push([`web_batch_${lang}_${width}x${height}`, mode('batch'), width, height, null, true]);
+        shots.push([`web_column_${lang}_${width}x${height}`, mode('column'), width, height]);
+        shots.push([`web_batchform_${lang}_${width}x${height}`, mode('batch'), width, height]);
+    }
 }
 for (const [name, fragment, width, height, code, batch] of shots) {
     const page = await browser.newPage();

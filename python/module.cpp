@@ -2,7 +2,8 @@
 // (api/) that runs a request written as JSON against the disk and hands back the reply: its texts for
 // to_dict(), what a face draws of a design case, a general column or an enthalpy-composition diagram (as
 // numbers and numpy arrays, and as zorvek-cli's SVG), the worked solution as HTML, and sweeps of a design's
-// reflux ratio. Everything else is Python (zorvek/*.py).
+// reflux ratio, a batch run's diagram and curves and the analysis's R-N chart (as zorvek-cli's SVG).
+// Everything else is Python (zorvek/*.py).
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
@@ -15,11 +16,15 @@
 #include <vector>
 
 #include "api.h"
+#include "api_analysis.h"
 #include "api_design.h"
+#include "batchplots.h"
+#include "columnanalysis.h"
 #include "diagrampicture.h"
 #include "energycase.h"
 #include "markuphtml.h"
 #include "reportfields.h"
+#include "rnchartcore.h"
 #include "workedsolution.h"
 
 namespace py = pybind11;
@@ -112,26 +117,68 @@ class PyReply {
                               Text(o.StageListing), Text(o.EquilibriumListing));
     }
 
-    // The diagram as zorvek-cli --svg writes it at --size width x height: a design case as far as it reached,
-    // or a general column (whose pictures take the request's language and decimal symbol); "" when nothing
-    // was drawn (a usage error, a case that never reached the solver, a reply with no diagram).
-    py::str Svg(int width, int height, const std::string& lang, const std::string& decimal) const {
+    // The diagram as zorvek-cli --svg writes it at --size width x height: a design case as far as it reached
+    // (with the analysis's overlays of --overlay LIST and --murphree E, "" for none), or a general column
+    // (whose pictures take the request's language and decimal symbol); "" when nothing was drawn (a usage
+    // error, a case that never reached the solver, a reply with no diagram). A list or an efficiency the
+    // command line would refuse raises ValueError("overlay") or ValueError("murphree"), for the Python
+    // face to say in both languages.
+    py::str Svg(int width, int height, const std::string& lang, const std::string& decimal,
+                const std::string& overlay, const std::string& murphree) const {
+        api::AnalysisRequest asked;
+        if (api::SetOverlays(asked, overlay)) throw py::value_error("overlay");
+        if (!murphree.empty() && api::SetMurphreeEfficiency(asked, murphree))
+            throw py::value_error("murphree");
         std::string svg;
         if (reply_.design && reply_.design->reachedSolver) {
             const api::DesignRun& run = *reply_.design;
-            if (run.column && run.column->column)
+            if (run.column && run.column->column) {
                 svg = ColumnDiagramSvg(run.column->column->outcome,
                                        CaseDiagramOptions(lang, decimal, run.state.nameA), width, height);
-            else if (!run.column)
-                svg = DesignDiagramSvg(
-                    &run.outcome,
-                    CaseDiagramOptions(run.settings.UiLanguage, run.settings.DecimalSymbol, run.state.nameA),
-                    width, height);
+            } else if (!run.column) {
+                DiagramOptions options =
+                    CaseDiagramOptions(run.settings.UiLanguage, run.settings.DecimalSymbol, run.state.nameA);
+                // The overlays' analysis lives as long as the options that draw it.
+                const PictureOverlays overlays =
+                    AnalyseForOverlays(run.outcome,
+                                       OverlayChoice{asked.overlayMinimumReflux, asked.overlayTotalReflux,
+                                                     asked.overlayMurphree},
+                                       asked.murphreeE, run.settings.DecimalSymbol);
+                if (overlays.choice.Any())
+                    AddAnalysisOverlays(options, run.outcome, overlays.analysis, overlays.choice);
+                svg = DesignDiagramSvg(&run.outcome, options, width, height);
+            }
         } else if (reply_.column) {
             svg = ColumnDiagramSvg(reply_.column->outcome,
                                    CaseDiagramOptions(lang, decimal, reply_.column->nameA), width, height);
         }
         return Text(svg);
+    }
+
+    // The analysis's R-N chart of a simple column's case as zorvek-cli --rn-svg writes it at width x height;
+    // "" where the case never reached the solver or holds a general column.
+    py::str RNChart(int width, int height) const {
+        const api::DesignRun& run = RequireDesign();
+        if (!run.reachedSolver || run.column) return Text("");
+        AnalysisOptions chart;
+        chart.DecimalSymbol = run.settings.DecimalSymbol;
+        return Text(RNChartSvg(AnalyseColumn(run.outcome, chart), run.settings.UiLanguage,
+                               run.settings.DecimalSymbol, width, height));
+    }
+
+    // A batch run's diagram (curves false) or curves as zorvek-cli --batch --svg and --svg-curves write them
+    // at width x height, at the moment given (a point of the run's curve; -1 the run's end, where the
+    // command line draws it) and, for the curves, against time where asked and the run has times; a
+    // refused run as far as it got; "" for a reply with no run.
+    py::str BatchSvg(int width, int height, const std::string& lang, const std::string& decimal, long moment,
+                     bool timeAxis, bool curves) const {
+        if (!reply_.batch) return Text("");
+        const api::BatchRun& run = *reply_.batch;
+        BatchPlot plot = BatchPlotOf(run.result, run.plan, run.model, run.nameA, lang, decimal);
+        if (moment >= 0 && static_cast<size_t>(moment) < run.result.curve.size())
+            plot.moment = static_cast<size_t>(moment);
+        plot.timeAxis = timeAxis && plot.HasTimes();
+        return Text(curves ? BatchCurvesSvg(plot, width, height) : BatchDiagramSvg(plot, width, height));
     }
 
     // The worked solution of a solved design case of the simple column as zorvek-cli --report composes it,
@@ -303,7 +350,11 @@ PYBIND11_MODULE(_zorvek, m) {
         .def("column_drawing", &PyReply::ColumnDrawing)
         .def("ponchon_drawing", &PyReply::PonchonDrawing)
         .def("sweep_r", &PyReply::SweepR)
-        .def("svg", &PyReply::Svg, py::arg("width"), py::arg("height"), py::arg("lang"), py::arg("decimal"))
+        .def("svg", &PyReply::Svg, py::arg("width"), py::arg("height"), py::arg("lang"), py::arg("decimal"),
+             py::arg("overlay") = "", py::arg("murphree") = "")
+        .def("rn_chart", &PyReply::RNChart, py::arg("width"), py::arg("height"))
+        .def("batch_svg", &PyReply::BatchSvg, py::arg("width"), py::arg("height"), py::arg("lang"),
+             py::arg("decimal"), py::arg("moment"), py::arg("time_axis"), py::arg("curves"))
         .def("worked_solution_html", &PyReply::WorkedSolutionHtml, py::arg("image_name"));
     py::class_<PySession>(m, "Session")
         .def(py::init<std::string>())

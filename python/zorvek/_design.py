@@ -63,25 +63,50 @@ class _Result:
         return json.loads(out)
 
 
+def picture_size(width, height, lang, name="svg"):
+    """A picture's width and height in pixels, whole numbers from 50 to 10000 as zorvek-cli's --size takes."""
+    sizes = []
+    for value in (width, height):
+        if isinstance(value, bool) or not isinstance(value, (int, np.integer)) or not 50 <= value <= 10000:
+            raise ZorvekError(f"{name}: width and height are whole numbers of pixels from 50 to 10000, "
+                              f"found {value!r}",
+                              f"{name}: el ancho y el alto son números enteros de píxeles de 50 a 10000, y se "
+                              f"encontró {value!r}", lang=lang)
+        sizes.append(int(value))
+    return sizes
+
+
 class _Pictured:
     """What a result with a McCabe-Thiele diagram offers beside plot(): the diagram as SVG."""
 
     def svg(self, width=700, height=700):
         """The diagram as an SVG document of width x height pixels (each 50 to 10000): the same text that
         zorvek-cli --svg writes with --size WIDTHxHEIGHT. None when the case drew nothing."""
-        sizes = []
-        for value in (width, height):
-            if isinstance(value, bool) or not isinstance(value, (int, np.integer)) or not 50 <= value <= 10000:
-                raise ZorvekError(f"svg: width and height are whole numbers of pixels from 50 to 10000, "
-                                  f"found {value!r}",
-                                  f"svg: el ancho y el alto son números enteros de píxeles de 50 a 10000, y se "
-                                  f"encontró {value!r}", lang=self.lang)
-            sizes.append(int(value))
-        picture = self._reply.svg(*sizes, self.lang, self.request.get("decimal", "."))
+        picture = self._reply.svg(*picture_size(width, height, self.lang), self.lang,
+                                  self.request.get("decimal", "."))
         return picture or None
 
     def _repr_svg_(self):
         return self.svg()
+
+
+OVERLAYS = ("minimum-reflux", "total-reflux", "murphree")
+
+
+def _overlay_list(overlays, lang):
+    """overlays=: names of OVERLAYS, as a sequence or one text separated by commas (as --overlay takes it)."""
+    names = overlays.split(",") if isinstance(overlays, str) else overlays
+    try:
+        names = [name.strip() if isinstance(name, str) else name for name in names]
+    except TypeError:
+        names = [overlays]
+    for name in names:
+        if name not in OVERLAYS and name != "":
+            raise ZorvekError(f"overlays: each is \"minimum-reflux\", \"total-reflux\" or \"murphree\", "
+                              f"found {name!r}",
+                              f"overlays: cada una es \"minimum-reflux\", \"total-reflux\" o \"murphree\", y "
+                              f"se encontró {name!r}", lang=lang)
+    return ",".join(names)
 
 
 @dataclass(frozen=True, eq=False, repr=False)
@@ -137,6 +162,26 @@ class Design(_Result, _Pictured):
         return (f"Design(NPT={g(self.NPT)}, NF={g(self.NF)}, Rmin={g(self.Rmin)}; {equilibrium}"
                 f"{' (' + names + ')' if names else ''}, q={g(self.q)}, zF={g(self.zF)}, xD={g(self.xD)}, "
                 f"xB={g(self.xB)}, R={g(self.R)}, E={g(self.E)})")
+
+    def svg(self, width=700, height=700, *, overlays=(), murphree=None):
+        """The diagram as an SVG document of width x height pixels (each 50 to 10000), as far as the case
+        reached: the same text that zorvek-cli --svg writes with --size WIDTHxHEIGHT. overlays names the
+        column analysis's pictures drawn over it, as --overlay does: "minimum-reflux" (the true minimum
+        reflux's lines and pinch), "total-reflux" (the staircase at total reflux), "murphree" (the Murphree
+        pseudo-equilibrium curve and its staircase, with the efficiency murphree, a number or text with
+        0 < E <= 1, else the case's E). None when the case drew nothing."""
+        sizes = picture_size(width, height, self.lang)
+        overlay = _overlay_list(overlays, self.lang)
+        efficiency = "" if murphree is None else _core.field_text(murphree, "murphree", self.lang)
+        try:
+            picture = self._reply.svg(*sizes, self.lang, self.decimal, overlay, efficiency)
+        except ValueError as error:
+            if str(error) != "murphree":
+                raise
+            raise ZorvekError(f"murphree: the efficiency E takes 0 < E <= 1, found {murphree!r}",
+                              f"murphree: la eficiencia E cumple 0 < E <= 1, y se encontró {murphree!r}",
+                              lang=self.lang) from None
+        return picture or None
 
     def _repr_html_(self):
         return _display.design_html(self, self._reply.worked_solution_html(_display.PICTURE) if self.ok else "")
@@ -341,6 +386,16 @@ class Analysis(_Result):
         murphree = f", Murphree E={g(self.murphree.E)}: N={g(self.murphree.N)}" if self.murphree else ""
         return (f"Analysis(RminTrue={g(self.RminTrue)}{pinch}, Nmin={g(self.Nmin)}, "
                 f"NGilliland={g(self.NGilliland)}{murphree})")
+
+    def rn_svg(self, width=1600, height=1000):
+        """The R-N chart (stages against the reflux ratio on a logarithmic axis, Gilliland's estimate, the
+        true minimum and the case's R) as an SVG document of width x height pixels (each 50 to 10000), in
+        the case's language and decimal symbol: the same text that zorvek-cli --analysis --rn-svg writes
+        (with --size WIDTHxHEIGHT). None when the case never reached the solver."""
+        return self._reply.rn_chart(*picture_size(width, height, self.lang, "rn_svg")) or None
+
+    def _repr_svg_(self):
+        return self.rn_svg(800, 500)
 
     def plot(self, ax=None, **style):
         """Draws the R-N curve with the true minimum and total reflux; returns the Axes."""

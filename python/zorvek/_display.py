@@ -152,3 +152,24 @@ def exam_html(exam, decimal):
                  number(answers["NF"], decimal), number(answers["D"], decimal), number(answers["B"], decimal)]
         rows.append("<tr>" + "".join(f"<td>{html.escape(str(cell))}</td>" for cell in cells) + "</tr>")
     return f'<table class="zorvek-exam"><tr>{head}</tr>{"".join(rows)}</table>'
+
+
+def _inline(svg, alt):
+    uri = "data:image/svg+xml;base64," + base64.b64encode(svg.encode("utf-8")).decode("ascii")
+    return f'<img src="{uri}" alt="{html.escape(alt)}" style="width:48%;max-width:500px"/>'
+
+
+# The batch pictures' alternative texts: (English, Spanish).
+BATCH_PICTURES = (("McCabe-Thiele diagram at the run's end", "Diagrama de McCabe-Thiele al final de la operación"),
+                  ("Curves of the run", "Curvas de la operación"))
+
+
+def batch_html(b):
+    """A batch run as a notebook shows it: its diagram at the run's end beside its curves (its reason, in
+    red, when it was refused)."""
+    if not b.ok:
+        return f'<p style="color:#c00000"><b>{html.escape(b.error)}</b></p>'
+    spanish = b.lang == "ESP"
+    pictures = (b.svg(), b.curves_svg())
+    return ('<div class="zorvek-batch">' +
+            "".join(_inline(svg, alt[spanish]) for svg, alt in zip(pictures, BATCH_PICTURES) if svg) + "</div>")

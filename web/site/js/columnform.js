@@ -12,6 +12,7 @@ const keyTexts = { xD: 'formXd', xB: 'formXb', R: 'formR', RoverRmin: 'formRover
     stages: 'formStages', D: 'formD' };
 const feedColumns = [{ key: 'F', text: 'formF' }, { key: 'z', text: 'formZ' }, { key: 'q', text: 'formQ' },
     { key: 'stage', text: 'formStageOrBest', placeholder: 'formBest' }];
+const bestWords = ['best', 'óptima', 'optima'];
 const drawColumns = [{ key: 'phase', text: 'formPhase', choices: [['liquid', 'formLiquid'], ['vapour', 'formVapour']] },
     { key: 'F', text: 'formF' }, { key: 'x', text: 'formComposition' }, { key: 'stage', text: 'formStage' }];
 
@@ -49,7 +50,9 @@ export function columnForm(box) {
         for (const [k, r] of table.rows().entries()) {
             const item = {};
             for (const column of columns.filter((c) => c.choices)) item[column.key] = r.inputs[column.key].value;
-            const entries = columns.filter((c) => !c.choices).map((c) => [c.key, r.inputs[c.key], [name, k + 1, c.text]]);
+            // A stage written as the word "best" is the empty field's best stage.
+            const best = (c) => c.placeholder && bestWords.includes(r.inputs[c.key].value.trim().toLowerCase());
+            const entries = columns.filter((c) => !c.choices && !best(c)).map((c) => [c.key, r.inputs[c.key], [name, k + 1, c.text]]);
             const bad = readNumbers(entries, decimal, item);
             if (bad) return { bad };
             list.push({ ...item, ...r.others });

@@ -74,7 +74,7 @@ test('a two-feed column with a liquid draw typed in the form is zorvek-cli --col
     await (await fieldOf(page, 'column-form', 'Reboiler:')).select('partial');
     await retype(page, await cell(page, 1, 1, 'z'), '0.6');
     await page.click('[data-text=formAddFeed]');
-    await typeAlong(page, ['50', '0.3', '0.5']);
+    await typeAlong(page, ['50', '0.3', '0.5', 'best']);
     await page.click('[data-text=formAddDraw]');
     await page.keyboard.press('Tab');
     await typeAlong(page, ['10', '0.8']);

@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { repository } from '../module.mjs';
-import { openPage, startSite } from './browser.mjs';
+import { openPage, port, startSite } from './browser.mjs';
 
 const cli = process.env.ZORVEK_CLI || path.join(repository, 'build', 'app', 'zorvek-cli');
 const nativeEnvironment = { ...process.env, GLIBC_TUNABLES: 'glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4' };
@@ -41,7 +41,7 @@ async function purpleLines(page) {
 let site;
 let work;
 before(async () => {
-    site = await startSite(Number(process.env.ZORVEK_ANALYSIS_PORT || 8581));
+    site = await startSite(Number(process.env.ZORVEK_ANALYSIS_PORT || port + 2));
     work = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvek-analysis-page-'));
 });
 after(async () => {

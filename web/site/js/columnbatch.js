@@ -106,6 +106,7 @@ function initFormMode(page, prefix, key, examples, makeForm, pictures = null) {
     translate(box);
     let equilibrium;
     let decimal = '.';
+    let linked; // the input solved last, as a link carries it
 
     function showEquilibrium() {
         shownEquilibrium.textContent = equilibrium === undefined ? '—' : JSON.stringify(equilibrium);
@@ -147,7 +148,8 @@ function initFormMode(page, prefix, key, examples, makeForm, pictures = null) {
             value = null;
         }
         const request = { lang: state.lang, decimal: state.decimal };
-        if (value !== null && typeof value === 'object' && !Array.isArray(value)) {
+        const object = value !== null && typeof value === 'object' && !Array.isArray(value);
+        if (object) {
             request[key] = value;
         } else {
             request[key] = `${prefix}.json`;
@@ -160,6 +162,10 @@ function initFormMode(page, prefix, key, examples, makeForm, pictures = null) {
         error.textContent = reply.status === 2 ? reply.err.trim() : '';
         output.textContent = reply.status === 2 ? '' : reply.out.replaceAll('\r\n', '\n') + (reply.err ? `\n${reply.err}` : '');
         output.dataset.status = String(reply.status);
+        // The link carries what was solved: the object compact, a text that is none as it stands.
+        linked = object ? JSON.stringify(value) : input.value;
+        state.links[key] = linked;
+        page.remember();
     }
 
     // The form solved: its JSON shown and solved, or the first text that is no number named (nothing solved).
@@ -235,6 +241,23 @@ function initFormMode(page, prefix, key, examples, makeForm, pictures = null) {
             else if (started) stale = true;
         },
         solve,
+        // The input a link carries, applied as the JSON typed is (a text that is no object is refused by
+        // the module's reader, and the form keeps what it held).
+        open(state, text) {
+            follow(state);
+            started = true;
+            stale = false;
+            let value = null;
+            try {
+                value = JSON.parse(text);
+            } catch (e) {
+                value = null;
+            }
+            const object = value !== null && typeof value === 'object' && !Array.isArray(value);
+            input.value = object ? JSON.stringify(value, null, 2) : text;
+            apply();
+        },
+        linkValue: () => linked,
     };
 }
 

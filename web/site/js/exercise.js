@@ -46,6 +46,8 @@ export function initExercise(page) {
     const coordinates = $('exercise-coordinates');
     let view = null;
     let shown = null; // the picture drawn last: {svg, width, height, box}
+    let code; // the code of the exercise started last
+    let refusal = ''; // the module's reason for the last command it refused
 
     // The diagram's size in the page's pixels, measured where the layout puts it (none while the mode is
     // hidden: the picture drawn last stays).
@@ -60,7 +62,15 @@ export function initExercise(page) {
     function send(command) {
         const state = page.getState();
         view = exerciseCommand({ ...command, lang: state.lang, decimal: state.decimal, ...size() });
+        // A refusal stays shown while the diagram is only drawn again (the mode shown, a new size).
+        if (command.op !== 'view') refusal = view.ok ? '' : view.error;
         show();
+        // An exercise started is what its link carries: its code.
+        if ((command.op === 'start' || command.op === 'new') && view.started) {
+            code = view.code;
+            state.links.exercise = code;
+            page.remember();
+        }
         return view;
     }
 
@@ -86,7 +96,7 @@ export function initExercise(page) {
     }
 
     function show() {
-        $('exercise-error').textContent = view.ok ? '' : view.error;
+        $('exercise-error').textContent = view.ok ? refusal : view.error;
         const started = view.started;
         $('exercise-statement').textContent = started ? `${view.code} · ${view.level}. ${view.statement}` : '';
         $('exercise-instruction').textContent = started ? view.instruction : '';
@@ -212,6 +222,13 @@ export function initExercise(page) {
         languageChanged(state, visible) {
             if (view) send({ op: 'view' });
         },
+        // The exercise a link names, started from its code (a code that is none is refused by the module,
+        // and the exercise in hand stays).
+        open(state, text) {
+            $('exercise-code').value = text;
+            return send({ op: 'start', code: text });
+        },
+        linkValue: () => code,
         click(x, y, pixelsPerUnit) {
             return send({ op: 'click', x, y, pixelsPerUnit });
         },

@@ -272,6 +272,7 @@ function wire() {
         setLanguage(state.lang);
         applyTexts(document);
         showPanel();
+        modes.open(state);
         modes.show(state.mode);
         recalculate();
     });
@@ -312,6 +313,7 @@ async function start() {
     showPanel();
     $('loading').hidden = true;
     $('main').hidden = false;
+    modes.open(state);
     modes.show(state.mode);
     recalculate();
     document.body.dataset.ready = 'true';

@@ -4,7 +4,7 @@ import { initAnalysis } from './analysis.js';
 import { initBatch, initColumn } from './columnbatch.js';
 import { initExercise } from './exercise.js';
 import { initSolution } from './solution.js';
-import { designRequest } from './state.js';
+import { designRequest, linkedModes } from './state.js';
 
 const modeNames = ['design', 'solution', 'analysis', 'column', 'batch', 'exercise'];
 
@@ -34,6 +34,8 @@ export function initModes(page) {
         const state = page.getState();
         if (state) state.mode = mode;
         if (views[mode]) views[mode].shown(state);
+        // A mode that already holds an input gives it to the link (a case opened from a link without it).
+        if (state && linkedModes.includes(mode) && state.links[mode] === undefined) state.links[mode] = views[mode].linkValue();
     }
 
     for (const tab of tabs) {
@@ -54,6 +56,11 @@ export function initModes(page) {
 
     return {
         show,
+        // The inputs a link carries opened in their modes, before the mode is shown (so a form does not
+        // first solve its example).
+        open(state) {
+            for (const mode of linkedModes) if (state.links[mode] !== undefined) views[mode].open(state, state.links[mode]);
+        },
         designRequest,
         caseChanged(state, outcome) {
             for (const [mode, view] of Object.entries(views)) view.caseChanged(state, outcome, mode === current);

@@ -23,6 +23,9 @@ export function newState(startup) {
         tableTyped: false, // the rows were typed since the case was opened
         // The analysis's overlays drawn over the diagram: the page's view, neither the case nor its link.
         overlays: { minimum: false, total: false, murphree: false },
+        // What the other modes' links carry: the general column's and the batch run's JSON as solved last
+        // (compact text) and the exercise's code; undefined until that mode has one.
+        links: { column: undefined, batch: undefined, exercise: undefined },
     };
 }
 
@@ -75,7 +78,10 @@ export function switchDecimal(state, symbol) {
 
 // ---- the case in a link: the fragment "#xd=0.95&r=2&model=components&system=benzene/toluene" ----
 
-const linkKeys = [...fieldKeys, 'lang', 'decimal', 'mode', 'model', 'system', 'pressure', 'vle', 'table', 'tf'];
+// The modes whose link carries their own input under a key of their name.
+export const linkedModes = ['column', 'batch', 'exercise'];
+const linkKeys = [...fieldKeys, 'lang', 'decimal', 'mode', 'model', 'system', 'pressure', 'vle', 'table', 'tf',
+    ...linkedModes];
 
 // The fragment of a state: only what differs from the start-up case, so links stay short and readable.
 export function caseLink(state, startup) {
@@ -97,6 +103,8 @@ export function caseLink(state, startup) {
     if (state.model === 'table') {
         put('table', state.table.trim().replace(/\r?\n/g, ';').replace(/\t/g, ' '));
     }
+    // Only the input of the mode shown: the link is of what is shown, and stays short.
+    if (linkedModes.includes(state.mode)) put(state.mode, state.links[state.mode]);
     const text = params.toString();
     return text ? `#${text}` : '';
 }
@@ -117,6 +125,7 @@ export function stateFromLink(fragment, startup) {
         else if (key === 'pressure') state.components.pressure = value;
         else if (key === 'vle' && vleModels.includes(value)) state.components.vle = value;
         else if (key === 'table') state.table = value.split(';').map((row) => row.trim()).join('\n');
+        else if (linkedModes.includes(key)) state.links[key] = value;
         else if (key === 'tf') {
             state.feedBy = 'temperature';
             state.feedTemperature = value;

@@ -5,23 +5,9 @@
 #include "batchplots.h"
 #include "batchplottexts.h"
 #include "json.h"
+#include "webdesign.h"
 
 namespace zorvek::web {
-
-namespace {
-
-// A request's language and decimal symbol, which the pictures are drawn in.
-std::pair<std::string, std::string> LanguageOf(std::string_view request) {
-    const json::ParseResult parsed = json::Parse(request);
-    std::string lang = "ENG", dec = ".";
-    if (parsed.ok && parsed.value.IsObject()) {
-        if (const json::Value* v = parsed.value.Find("lang"); v && v->IsString()) lang = v->AsString();
-        if (const json::Value* v = parsed.value.Find("decimal"); v && v->IsString()) dec = v->AsString();
-    }
-    return {lang, dec};
-}
-
-} // namespace
 
 std::string BatchPageJson(api::Session& session, std::string_view request, const BatchPageOptions& options) {
     const api::Reply reply = session.RunJson(request);
@@ -29,7 +15,7 @@ std::string BatchPageJson(api::Session& session, std::string_view request, const
     out.pop_back(); // the closing brace: one more member follows
     const api::BatchRun* run = reply.batch.get();
     if (!run || !run->result.ok || run->result.curve.empty()) return out + ", \"pictures\": null}";
-    const auto [lang, dec] = LanguageOf(request);
+    const auto [lang, dec] = RequestLanguage(request);
     BatchPlot plot = BatchPlotOf(run->result, run->plan, run->model, run->nameA, lang, dec);
     const std::size_t points = run->result.curve.size();
     if (options.moment >= 0 && static_cast<std::size_t>(options.moment) < points)

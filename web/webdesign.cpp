@@ -99,17 +99,6 @@ std::string DesignPicture(const api::DesignRun& run, const DesignPageOptions& pa
     return PictureJson(DesignDiagramSvg(&run.outcome, options, f.width, f.height), f, markers);
 }
 
-// A request's language and decimal symbol (a general column's picture is drawn in them).
-std::pair<std::string, std::string> LanguageOf(std::string_view request) {
-    const json::ParseResult parsed = json::Parse(request);
-    std::string lang = "ENG", dec = ".";
-    if (parsed.ok && parsed.value.IsObject()) {
-        if (const json::Value* v = parsed.value.Find("lang"); v && v->IsString()) lang = v->AsString();
-        if (const json::Value* v = parsed.value.Find("decimal"); v && v->IsString()) dec = v->AsString();
-    }
-    return {lang, dec};
-}
-
 std::string SolutionHtml(const api::DesignRun& run) {
     const api::CaseState& state = run.state;
     ReportFields shown = ReportFieldsFromOutcome(state.fields, state.nameA, state.nameB, run.outcome,
@@ -137,7 +126,7 @@ std::string DesignPageJson(api::Session& session, std::string_view request,
     if (run && run->reachedSolver) {
         picture = DesignPicture(*run, options, request);
     } else if (reply.column) {
-        const auto [lang, dec] = LanguageOf(request);
+        const auto [lang, dec] = RequestLanguage(request);
         const Frame f = FrameOf(options);
         picture = PictureJson(ColumnDiagramSvg(reply.column->outcome,
                                                CaseDiagramOptions(lang, dec, reply.column->nameA), f.width,
@@ -149,6 +138,16 @@ std::string DesignPageJson(api::Session& session, std::string_view request,
                         run->outcome.reached == Reached::Complete;
     out += ", \"solution\": " + JsonString(solved && options.solution ? SolutionHtml(*run) : "");
     return out + "}";
+}
+
+std::pair<std::string, std::string> RequestLanguage(std::string_view request) {
+    const json::ParseResult parsed = json::Parse(request);
+    std::string lang = "ENG", dec = ".";
+    if (parsed.ok && parsed.value.IsObject()) {
+        if (const json::Value* v = parsed.value.Find("lang"); v && v->IsString()) lang = v->AsString();
+        if (const json::Value* v = parsed.value.Find("decimal"); v && v->IsString()) dec = v->AsString();
+    }
+    return {lang, dec};
 }
 
 } // namespace zorvek::web

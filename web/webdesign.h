@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "api.h"
 
@@ -26,6 +27,9 @@ struct DesignPageOptions {
 //   "solution": "<main ...>...</main>"              the worked solution of a solved case ("" otherwise);
 //                                                  its picture is the file "zorvek-diagram.svg"
 std::string DesignPageJson(api::Session& session, std::string_view request, const DesignPageOptions& options);
+
+// A request's "lang" and "decimal" (ENG and "." when absent or unreadable), which its pictures are drawn in.
+std::pair<std::string, std::string> RequestLanguage(std::string_view request);
 
 // The name the worked solution gives its picture; the page puts the diagram's SVG in its place.
 inline constexpr const char* kSolutionPicture = "zorvek-diagram.svg";

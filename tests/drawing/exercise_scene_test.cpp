@@ -13,6 +13,7 @@
 
 #include "exercisefixture.h"
 #include "exercisescene.h"
+#include "svgread.h"
 #include "xmlcheck.h"
 
 using namespace zorvek;
@@ -20,30 +21,11 @@ using exercise::Point;
 
 namespace {
 
-std::string Attribute(const std::string& svg, size_t at, const std::string& name) {
-    const size_t end = svg.find('>', at);
-    const size_t a = svg.find(" " + name + "=\"", at);
-    if (a == std::string::npos || a > end) return {};
-    const size_t from = a + name.size() + 3;
-    return svg.substr(from, svg.find('"', from) - from);
-}
+const auto& Attribute = test::SvgAttribute;
 
 // The polylines of a colour, each as its points.
 std::vector<std::vector<PointF>> Polylines(const std::string& svg, const std::string& stroke) {
-    std::vector<std::vector<PointF>> lines;
-    for (size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) {
-        if (Attribute(svg, at, "stroke") != stroke) continue;
-        std::vector<PointF> points;
-        const std::string text = Attribute(svg, at, "points");
-        for (size_t i = 0; i < text.size();) {
-            const size_t comma = text.find(',', i), blank = text.find(' ', comma);
-            points.emplace_back(std::stod(text.substr(i, comma - i)),
-                                std::stod(text.substr(comma + 1, blank - comma - 1)));
-            i = blank == std::string::npos ? text.size() : blank + 1;
-        }
-        lines.push_back(points);
-    }
-    return lines;
+    return test::SvgPolylines(svg, stroke);
 }
 
 // The discs of a colour and radius, as their centres.
@@ -58,10 +40,7 @@ std::vector<PointF> Discs(const std::string& svg, const std::string& fill, const
 // How many times each text stands in the picture.
 std::map<std::string, int> Texts(const std::string& svg) {
     std::map<std::string, int> texts;
-    for (size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
-        const size_t from = svg.find('>', at) + 1;
-        ++texts[svg.substr(from, svg.find("</text>", from) - from)];
-    }
+    for (const std::string& text : test::SvgTexts(svg)) ++texts[text];
     return texts;
 }
 

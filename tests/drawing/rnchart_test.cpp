@@ -13,6 +13,7 @@
 #include "columnanalysis.h"
 #include "rnchartcore.h"
 #include "svgcanvas.h"
+#include "svgread.h"
 #include "tabletext.h"
 #include "xmlcheck.h"
 
@@ -20,42 +21,22 @@ using namespace zorvek;
 
 namespace {
 
-// The value of attribute name in the element that starts at `at`.
-std::string Attribute(const std::string& svg, size_t at, const std::string& name) {
-    const size_t end = svg.find('>', at);
-    const size_t a = svg.find(" " + name + "=\"", at);
-    if (a == std::string::npos || a > end) return {};
-    const size_t from = a + name.size() + 3;
-    return svg.substr(from, svg.find('"', from) - from);
-}
+const auto& Attribute = test::SvgAttribute;
 
 std::vector<std::string> Texts(const std::string& svg) {
-    std::vector<std::string> texts;
-    for (size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
-        const size_t from = svg.find('>', at) + 1;
-        texts.push_back(svg.substr(from, svg.find("</text>", from) - from));
-    }
-    return texts;
+    return test::SvgTexts(svg);
 }
 
 bool Has(const std::vector<std::string>& texts, const std::string& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
+    return test::HasText(texts, text);
 }
 
 // Every polyline point drawn in a colour.
 std::vector<PointF> PointsIn(const std::string& svg, const std::string& colour) {
-    std::vector<PointF> xs;
-    for (size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) {
-        if (Attribute(svg, at, "stroke") != colour) continue;
-        const std::string points = Attribute(svg, at, "points");
-        for (size_t i = 0; i < points.size();) {
-            const size_t comma = points.find(',', i);
-            xs.emplace_back(std::stod(points.substr(i, comma - i)), std::stod(points.substr(comma + 1)));
-            const size_t blank = points.find(' ', i);
-            i = blank == std::string::npos ? points.size() : blank + 1;
-        }
-    }
-    return xs;
+    std::vector<PointF> points;
+    for (const std::vector<PointF>& line : test::SvgPolylines(svg, colour))
+        points.insert(points.end(), line.begin(), line.end());
+    return points;
 }
 
 DesignOutcome TableCase(CaseTexts fields, DenseTables& dense) {

@@ -14,6 +14,7 @@
 #include "diagrampicture.h"
 #include "numtext.h"
 #include "svgcanvas.h"
+#include "svgread.h"
 #include "tabletext.h"
 #include "xmlcheck.h"
 
@@ -21,48 +22,19 @@ using namespace zorvek;
 
 namespace {
 
-// The value of attribute name in the element that starts at `at`.
-std::string Attribute(const std::string& svg, size_t at, const std::string& name) {
-    const size_t end = svg.find('>', at);
-    const size_t a = svg.find(" " + name + "=\"", at);
-    if (a == std::string::npos || a > end) return {};
-    const size_t from = a + name.size() + 3;
-    return svg.substr(from, svg.find('"', from) - from);
-}
-
-struct Polyline {
-    std::string stroke;
-    std::vector<PointF> points;
-};
+using test::HasText;
+using Polyline = test::SvgPolyline;
 
 std::vector<Polyline> Polylines(const std::string& svg) {
-    std::vector<Polyline> lines;
-    for (size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) {
-        Polyline p;
-        p.stroke = Attribute(svg, at, "stroke");
-        const std::string points = Attribute(svg, at, "points");
-        for (size_t i = 0; i < points.size();) {
-            const size_t comma = points.find(',', i), blank = points.find(' ', comma);
-            p.points.emplace_back(std::stod(points.substr(i, comma - i)),
-                                  std::stod(points.substr(comma + 1, blank - comma - 1)));
-            i = blank == std::string::npos ? points.size() : blank + 1;
-        }
-        lines.push_back(p);
-    }
-    return lines;
+    return test::SvgPolylines(svg);
 }
 
 std::vector<std::string> Texts(const std::string& svg) {
-    std::vector<std::string> texts;
-    for (size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
-        const size_t from = svg.find('>', at) + 1;
-        texts.push_back(svg.substr(from, svg.find("</text>", from) - from));
-    }
-    return texts;
+    return test::SvgTexts(svg);
 }
 
 bool Has(const std::vector<std::string>& texts, const std::string& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
+    return HasText(texts, text);
 }
 
 ColumnInput TwoFeedsAndADraw() {

@@ -48,6 +48,7 @@ export function initExercise(page) {
     let shown = null; // the picture drawn last: {svg, width, height, box}
     let code; // the code of the exercise started last
     let refusal = ''; // the module's reason for the last command it refused
+    let refused = null; // that command, asked again in another language
 
     // The diagram's size in the page's pixels, measured where the layout puts it (none while the mode is
     // hidden: the picture drawn last stays).
@@ -63,10 +64,13 @@ export function initExercise(page) {
         const state = page.getState();
         view = exerciseCommand({ ...command, lang: state.lang, decimal: state.decimal, ...size() });
         // A refusal stays shown while the diagram is only drawn again (the mode shown, a new size).
-        if (command.op !== 'view') refusal = view.ok ? '' : view.error;
+        if (command.op !== 'view') {
+            refusal = view.ok ? '' : view.error;
+            refused = view.ok ? null : command;
+        }
         show();
         // An exercise started is what its link carries: its code.
-        if ((command.op === 'start' || command.op === 'new') && view.started) {
+        if ((command.op === 'start' || command.op === 'new') && view.ok && view.started) {
             code = view.code;
             state.links.exercise = code;
             page.remember();
@@ -220,6 +224,7 @@ export function initExercise(page) {
         },
         caseChanged() {},
         languageChanged(state, visible) {
+            if (refused) send(refused);
             if (view) send({ op: 'view' });
         },
         // The exercise a link names, started from its code (a code that is none is refused by the module,

@@ -138,6 +138,11 @@ test('a broken input in a link is the module\'s refusal in its mode, and the des
     await page.waitForFunction(() => document.querySelector('#exercise-error').textContent !== '');
     assert.equal(await text(page, '#exercise-statement'), '');
     assert.equal(await selectedTab(page), 'exercise');
+    // The reason follows the language.
+    const english = await text(page, '#exercise-error');
+    await page.click('#lang-ESP');
+    assert.notEqual(await text(page, '#exercise-error'), english);
+    assert.match(await text(page, '#exercise-error'), /2-XYZ/);
     assert.deepEqual(page.errors, []);
     await page.close();
 });

@@ -10,6 +10,20 @@ import { batchPage, designPage, run } from './engine.js';
 import { switchFields, translate } from './formparts.js';
 import { t } from './texts.js';
 
+// The equilibrium a form solves with, as a person reads it: "α = 2.5", "benzene/toluene, 101.325 kPa, nrtl",
+// "table of 11 points"; anything else (a JSON applied by hand) as its JSON.
+export function describeEquilibrium(eq, decimal) {
+    if (eq === undefined) return '—';
+    if (eq === null || typeof eq !== 'object' || Array.isArray(eq)) return JSON.stringify(eq);
+    const keys = Object.keys(eq);
+    const number = (v) => String(v).replace('.', decimal);
+    if (keys.length === 1 && typeof eq.alpha === 'number') return `α = ${number(eq.alpha)}`;
+    if (keys.length === 1 && Array.isArray(eq.table)) return t('formTablePoints').replace('%1', String(eq.table.length));
+    if (typeof eq.system === 'string' && keys.every((k) => ['system', 'pressure', 'model'].includes(k)))
+        return [eq.system, eq.pressure, eq.model].filter((v) => typeof v === 'string' && v !== '').join(', ');
+    return JSON.stringify(eq);
+}
+
 function equilibriumOf(state) {
     if (state.model === 'components')
         return { system: state.components.system, pressure: state.components.pressure, model: state.components.vle };
@@ -109,7 +123,8 @@ function initFormMode(page, prefix, key, examples, makeForm, pictures = null) {
     let linked; // the input solved last, as a link carries it
 
     function showEquilibrium() {
-        shownEquilibrium.textContent = equilibrium === undefined ? '—' : JSON.stringify(equilibrium);
+        shownEquilibrium.textContent = describeEquilibrium(equilibrium, decimal);
+        shownEquilibrium.title = equilibrium === undefined ? '' : JSON.stringify(equilibrium);
     }
     function fill(value) {
         equilibrium = value.equilibrium;
@@ -218,6 +233,7 @@ function initFormMode(page, prefix, key, examples, makeForm, pictures = null) {
         // The numbers typed are rewritten with the new decimal symbol, as the entry panel's.
         if (state.decimal !== decimal) switchFields(box, state.decimal);
         decimal = state.decimal;
+        showEquilibrium();
     }
     return {
         shown(state) {

@@ -128,6 +128,7 @@ const texts = {
     formApplyJson: ['Aplicar el JSON', 'Apply the JSON'],
     formEquilibrium: ['Equilibrio:', 'Equilibrium:'],
     formPanelEquilibrium: ['Tomar el del panel', 'Take the panel’s'],
+    formTablePoints: ['tabla de %1 puntos', 'table of %1 points'],
     formNotNumber: ['No es un número:', 'Not a number:'],
     // The column's form: the desktop column dialog's wording
     formCondenser: ['Condensador:', 'Condenser:'],

@@ -153,6 +153,8 @@ test('the batch form at constant xD is zorvek-cli --batch, with the decimal comm
         assert.equal(expected.status, 0);
         assert.deepEqual(await shown(page, 'batch'), expected);
         assert.deepEqual(JSON.parse(await value(page, '#batch-input')), input);
+        // The equilibrium solved with, as a person reads it, in the decimal symbol.
+        assert.equal(await page.$eval('#batch-equilibrium', (e) => e.textContent), `α = ${comma(2.5)}`);
         assert.deepEqual(page.errors, []);
         await page.close();
     }

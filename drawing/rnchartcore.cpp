@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "floatchars.h"
+#include "numtext.h"
 #include "svgcanvas.h"
 
 namespace zorvek {
@@ -215,6 +216,24 @@ double RNChartFrame::X(double R) const {
 
 double RNChartFrame::Y(double N) const {
     return plot.bottom() - N / ranges.nTop * plot.height();
+}
+
+double RNChartFrame::R(double x) const {
+    const double t = (x - plot.left()) / plot.width();
+    return std::exp(std::log(ranges.rLow) + t * (std::log(ranges.rTop) - std::log(ranges.rLow)));
+}
+
+std::string ChosenRefluxText(double R, const std::string& decimalSymbol) {
+    return FormatSignificant(R, 3, decimalSymbol);
+}
+
+std::string RNChartRefluxText(const RNChartFrame& frame, double x, double y,
+                              const std::string& decimalSymbol) {
+    const RectF& p = frame.plot;
+    if (!(x >= p.left() && x <= p.right() && y >= p.top() && y <= p.bottom())) return {};
+    const double R = frame.R(x);
+    if (!(R > 0) || !std::isfinite(R)) return {};
+    return ChosenRefluxText(R, decimalSymbol);
 }
 
 Colour ColourOf(RNChartColour which) {

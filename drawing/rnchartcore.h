@@ -42,7 +42,15 @@ struct RNChartFrame {
     RNChartRanges ranges;
     double X(double R) const; // R on the logarithmic axis
     double Y(double N) const;
+    double R(double x) const; // the R at x, X's inverse
 };
+
+// What a click at (x, y) on the chart writes into the reflux field, every face alike: the R under it to
+// three significant digits in the decimal symbol; empty outside the plot or where no R stands.
+std::string RNChartRefluxText(const RNChartFrame& frame, double x, double y,
+                              const std::string& decimalSymbol);
+// The text of an R chosen on a chart (three significant digits).
+std::string ChosenRefluxText(double R, const std::string& decimalSymbol);
 
 // The frame DrawRNChart draws the chart in on a canvas (the labels' and the legend's room measured with
 // the canvas's font; leaves the canvas's font at the labels').

@@ -14,8 +14,8 @@
 #include "energypanel.h"
 #include "formanalysis.h"
 #include "formmain.h"
-#include "numtext.h"
 #include "overlays.h"
+#include "rnchartcore.h"
 
 namespace zorvek {
 
@@ -86,7 +86,7 @@ void FormMain::TakeReflux(double R) {
     // As if typed: the field changes (cursors, modified flag), then the case is recomputed as on Enter.
     // One step of the history, as a typed change of R is.
     History->BeginGesture(CaseStepKind::Typed, SlotOfField(6));
-    SetFieldText(Text6, QString::fromStdString(FormatSignificant(R, 3, appState().DecimalStd())));
+    SetFieldText(Text6, QString::fromStdString(ChosenRefluxText(R, appState().DecimalStd())));
     Calcular();
     History->EndGesture();
 }

@@ -15,6 +15,7 @@
 #include "exercisescene.h"
 #include "json.h"
 #include "numtext.h"
+#include "rnchartcore.h"
 #include "tabletext.h"
 
 namespace zorvek::web {
@@ -332,6 +333,31 @@ std::string SliderDrag(const json::Value& r, const std::string& dec) {
            Written({{kKeys[slider], SliderValue(slider, std::clamp(*p, 0.0, 100.0), c)}}, dec) + "}";
 }
 
+// A click on the R-N chart: the chart's plot [left, top, width, height] and R axis [rLow, rTop] as its
+// reply gave them, the pointer in the picture's pixels.
+std::string ChartClick(const json::Value& r, const std::string& dec) {
+    const json::Value* plot = r.Find("plot");
+    const json::Value* axis = r.Find("r");
+    const auto X = Number(r, "x"), Y = Number(r, "y");
+    auto numbers = [](const json::Value* v, size_t n) {
+        std::vector<double> out;
+        if (v && v->IsArray() && v->Items().size() == n)
+            for (const json::Value& item : v->Items())
+                if (item.IsNumber()) out.push_back(item.AsNumber());
+        return out.size() == n ? out : std::vector<double>{};
+    };
+    const std::vector<double> p = numbers(plot, 4), a = numbers(axis, 2);
+    if (p.empty() || a.empty() || !X || !Y)
+        return DragError(
+            "a click on the chart takes its plot [left, top, width, height], r [low, high], x and y");
+    RNChartFrame frame;
+    frame.plot = RectF(p[0], p[1], p[2], p[3]);
+    frame.ranges.rLow = a[0];
+    frame.ranges.rTop = a[1];
+    const std::string text = RNChartRefluxText(frame, *X, *Y, dec);
+    return "{\"ok\": true, \"fields\": {" + (text.empty() ? "" : "\"r\": " + JsonString(text)) + "}}";
+}
+
 } // namespace
 
 std::string DragJson(std::string_view request) {
@@ -348,6 +374,7 @@ std::string DragJson(std::string_view request) {
     }
     const std::string kind = Text(r, "drag");
     if (kind == "slider") return SliderDrag(r, dec);
+    if (kind == "rnchart") return ChartClick(r, dec);
     const std::optional<Box> box = BoxOf(r);
     if (kind == "marker" || kind == "curve") {
         if (!box) return DragError("a drag on the diagram takes its box [e, h, f, K]");

@@ -62,6 +62,10 @@ std::string ExerciseCommandJson(ExercisePage& page, api::Session& session, std::
 //       pixels of it), a move writes the alpha of the curve through the pointer
 //   {"drag": "slider", "slider": i, "percent": p, "fields": {...}, "rmin": "..."}
 //       slider i (0 alpha, 1 q, 2 zF, 3 xD, 4 R, 5 E, 6 xB) at p percent of its track
+//   {"drag": "rnchart", "x": X, "y": Y, "plot": [left, top, width, height], "r": [rLow, rTop], "decimal":
+//   ","}
+//       a click on the R-N chart (its plot and R axis as zorvek_rnchart gave them): {"fields": {"r":
+//       "2,35"}}, the R under the pointer as the chart writes it, or {"fields": {}} outside the plot
 //   {"sliders": true, "fields": {...}, "rmin": "..."}
 //       where the seven cursors stand for the fields: {"fractions": [...]}
 std::string DragJson(std::string_view request);

@@ -280,12 +280,35 @@ TEST(DragCommands, SlidersStandForTheFieldsAndWriteWhatTheyPointAt) {
     }
 }
 
+// A click on the R-N chart writes the R under it, three significant digits as the desktop's chart writes
+// them: on a plot 100 pixels wide over R 1 to 16, its middle is R = 4 and a quarter in is R = 2.
+TEST(DragCommands, AClickOnTheChartWritesTheROfItsPlace) {
+    const struct {
+        double x, y;
+        const char* decimal;
+        const char* written; // "" outside the plot
+    } cases[] = {{60, 50, ".", "4"},
+                 {35, 50, ",", "2"},
+                 {60 + 100.0 / 3, 20, ",", "10,1"},
+                 {5, 50, ".", ""},
+                 {60, 95, ".", ""}};
+    for (const auto& c : cases) {
+        const json::Value v = Parsed(DragJson(
+            R"({"drag": "rnchart", "plot": [10, 10, 100, 80], "r": [1, 16], "x": )" + std::to_string(c.x) +
+            R"(, "y": )" + std::to_string(c.y) + R"(, "decimal": ")" + c.decimal + R"("})"));
+        ASSERT_TRUE(v.Find("ok")->AsBool()) << c.x;
+        const json::Value* r = v.Find("fields")->Find("r");
+        EXPECT_EQ(r ? r->AsString() : std::string(), c.written) << c.x;
+    }
+}
+
 TEST(DragCommands, AMalformedDragIsRefused) {
     for (const char* request :
          {R"({"drag": "marker", "marker": 1})", R"({"drag": "marker", "marker": 5, "left": 1,
         "top": 1, "box": [25, 675, 650, 650]})",
           R"({"drag": "curve", "box": [1, 2, 0, 4], "x": 1, "y": 1})", R"({"drag": "fly"})",
-          R"({"drag": "slider", "slider": 7, "percent": 1})", "[]"}) {
+          R"({"drag": "slider", "slider": 7, "percent": 1})", R"({"drag": "rnchart", "x": 1, "y": 1})",
+          R"({"drag": "rnchart", "plot": [0, 0, 1], "r": [1, 2], "x": 1, "y": 1})", "[]"}) {
         const json::Value v = Parsed(DragJson(request));
         EXPECT_FALSE(v.Find("ok")->AsBool()) << request;
         EXPECT_EQ(Member(v, "error").rfind("request: ", 0), 0u) << request;

@@ -2,7 +2,7 @@
 // reflux and its pinch, total reflux, Gilliland, azeotropes, the Murphree stepping and the R-N curve's
 // table, as the module states them for the case in the panel; and the choice of the analysis's overlays
 // drawn over the design's diagram, as the desktop's View menu offers them.
-import { rnChart, run, runJson } from './engine.js';
+import { dragStep, rnChart, run, runJson } from './engine.js';
 import { designRequest, withDecimal } from './state.js';
 import { t } from './texts.js';
 
@@ -75,21 +75,18 @@ export function initAnalysis(page) {
     let fresh = false;
     let drawn = { svg: '' }; // the chart shown, with its plot's place and R axis
 
-    // A click inside the plot takes the R under the pointer, three significant digits, into the reflux
-    // field and solves the case, as the desktop's chart does.
+    // A click inside the plot takes the R under the pointer into the reflux field and solves the case,
+    // as the desktop's chart does; the module says what the click writes.
     chart.addEventListener('click', (event) => {
         const svg = chart.querySelector('svg');
         if (!svg || !drawn.plot) return;
         const box = svg.getBoundingClientRect();
         const x = ((event.clientX - box.left) * chartWidth) / box.width;
         const y = ((event.clientY - box.top) * chartHeight) / box.height;
-        const [left, top, width, height] = drawn.plot;
-        if (x < left || x > left + width || y < top || y > top + height) return;
-        const [low, high] = drawn.r;
-        const R = low * (high / low) ** ((x - left) / width);
-        if (!(R > 0) || !Number.isFinite(R)) return;
         const state = page.getState();
-        const text = withDecimal(String(Number(R.toPrecision(3))), state.decimal);
+        const click = dragStep({ drag: 'rnchart', x, y, plot: drawn.plot, r: drawn.r, decimal: state.decimal });
+        if (!click.ok || !click.fields.r) return;
+        const text = click.fields.r;
         state.fields.r = text;
         const field = document.getElementById('field-r');
         if (field) field.value = text;
